@@ -1,0 +1,74 @@
+#pragma once
+// Component: behaviour attached to a GameObject. The engine calls the phases:
+//   Awake      once, when the object is first active (after a whole template is built)
+//   OnEnable   each time the component becomes enabled on an active object
+//   Start      once, before its first Update or FixedUpdate
+//   Update     every frame; FixedUpdate every fixed step (0.02 s of game time)
+//   OnDisable  each time it stops being enabled and active
+//   OnDestroy  once, at the end of the frame in which it or its object was destroyed
+// Routines started by a component die with it, and stop when its object is deactivated.
+// The object owns the component; hold a Handle<T> anywhere else.
+#include "platform/core/Handle.h"
+#include "platform/routine/Routine.h"
+
+#include <string>
+
+class GameObject;
+class Transform;
+class TemplateFields;
+class BoxCollider;
+
+class Component : public Tracked {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroying() const { return pendingDestroy; }
+
+    template <typename T>
+    T* GetComponent() const;
+
+    // Runs the routine at once up to its first wait. Logs a warning and returns an empty
+    // handle when the object is inactive (a routine would never be resumed there).
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle) { handle.Stop(); }
+    void StopAllRoutines();
+
+    // Marks the component for removal at the end of the frame.
+    static void Destroy(Component* component);
+
+    // Reads this component's settings from a template; unknown keys are reported by the caller.
+    virtual void Load(TemplateFields&) {}
+    // The name under which templates refer to this type ("BoxCollider"); empty for code-only types.
+    virtual const char* TypeName() const { return ""; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Trigger contact began between one of this object's colliders and `other`.
+    virtual void OnTriggerEnter(BoxCollider& /*other*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* owner = nullptr;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enabledNotified = false;  // OnEnable ran without a matching OnDisable yet
+    bool pendingDestroy = false;
+};
+
+// Component::GetComponent is defined at the end of GameObject.h.
+#include "platform/core/GameObject.h"

@@ -1,0 +1,94 @@
+#include "platform/core/Transform.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/MathUtil.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+glm::vec3 Transform::LocalEulerAngles() const { return MathUtil::ToEuler(localRotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation = MathUtil::Euler(d); }
+
+glm::vec3 Transform::Position() const {
+    const Transform* p = Parent();
+    return p ? p->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& world) {
+    const Transform* p = Parent();
+    localPosition = p ? p->InverseTransformPoint(world) : world;
+}
+
+glm::quat Transform::Rotation() const {
+    const Transform* p = Parent();
+    return p ? p->Rotation() * localRotation : localRotation;
+}
+
+void Transform::SetRotation(const glm::quat& world) {
+    const Transform* p = Parent();
+    localRotation = glm::normalize(p ? glm::inverse(p->Rotation()) * world : world);
+}
+
+glm::vec3 Transform::EulerAngles() const { return MathUtil::ToEuler(Rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(MathUtil::Euler(d)); }
+
+glm::vec3 Transform::LossyScale() const {
+    const Transform* p = Parent();
+    return p ? p->LossyScale() * localScale : localScale;
+}
+
+glm::mat4 Transform::LocalMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
+    m *= glm::mat4_cast(localRotation);
+    return glm::scale(m, localScale);
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    const Transform* p = Parent();
+    return p ? p->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+void Transform::Translate(const glm::vec3& delta, Space space) {
+    SetPosition(Position() + (space == Space::Self ? Rotation() * delta : delta));
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
+    const glm::quat r = MathUtil::Euler(eulerDegrees);
+    if (space == Space::Self) {
+        SetLocalRotation(localRotation * r);
+    } else {
+        SetRotation(r * Rotation());
+    }
+}
+
+void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& up) {
+    SetRotation(MathUtil::LookRotation(worldTarget - Position(), up));
+}
+
+Transform* Transform::Parent() const {
+    GameObject* p = owner.Parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    owner.SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
+}
+
+int Transform::ChildCount() const { return owner.ChildCount(); }
+
+Transform* Transform::GetChild(int index) const {
+    GameObject* c = owner.GetChild(index);
+    return c ? &c->transform() : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    GameObject* c = owner.FindChild(path);
+    return c ? &c->transform() : nullptr;
+}

@@ -1,0 +1,198 @@
+#include "platform/loop/Engine.h"
+
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/templates/TemplateLoader.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(EngineConfig config)
+    : clock(config.clock ? std::move(config.clock) : std::make_unique<SystemClock>()),
+      random(config.random ? std::move(config.random) : std::make_unique<DefaultRandom>()),
+      resources(std::make_unique<ResourceCache>(config.resourcesRoot.empty()
+                                                    ? std::string(BUSPIER_RESOURCES_DIR)
+                                                    : config.resourcesRoot)),
+      persistentScene(std::make_unique<Scene>("DontDestroyOnLoad")),
+      activeScene(std::make_unique<Scene>("Untitled")) {
+    input.screenWidth = config.screenWidth;
+    input.screenHeight = config.screenHeight;
+    startMonotonic = clock->MonotonicSeconds();
+    previous = current;
+    current = this;
+}
+
+Engine::~Engine() {
+    assert(current == this && "engines end in the reverse order of their start");
+    UnloadActiveScene();
+    std::vector<GameObject*> roots = persistentScene->RootObjects();
+    for (GameObject* root : roots) GameObject::Destroy(root);
+    FlushDestroyed();
+    persistentScene.reset();
+    current = previous;
+}
+
+Engine& Engine::Current() {
+    assert(current && "no engine is running");
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::Frame(double realSeconds) {
+    const double dt = std::clamp(realSeconds, 0.0, TimeState::kMaxDeltaTime);
+    time.unscaledDeltaTime = static_cast<float>(dt);
+    time.deltaTime = static_cast<float>(dt * time.timeScale);
+    time.unscaledTime += dt;
+    time.time += dt * time.timeScale;
+    ++time.frameCount;
+    routines.gameTime = time.time;
+    routines.realTime = time.unscaledTime;
+    routines.frame = time.frameCount;
+
+    input.BeginFrame();
+
+    time.fixedAccumulator += dt * time.timeScale;
+    // A step is due when the accumulator reaches one step, give or take float rounding.
+    while (time.fixedAccumulator + 1e-9 >= TimeState::kFixedDeltaTime) {
+        time.fixedAccumulator -= TimeState::kFixedDeltaTime;
+        time.fixedTime += TimeState::kFixedDeltaTime;
+        RunFixedStep();
+    }
+
+    RunUpdate();
+    routines.Tick(time.time, time.unscaledTime, time.frameCount);
+    for (size_t i = 0; i < services.size(); ++i) services[i]->AfterUpdate();
+    FlushDestroyed();
+
+    if (pendingScene) {
+        const std::string name = *pendingScene;
+        pendingScene.reset();
+        (void)LoadSceneNow(name);
+    }
+}
+
+void Engine::CollectActive(GameObject& object, std::vector<Component*>& out) {
+    if (!object.activeSelf) return;
+    for (auto& c : object.components) {
+        if (c->enabled) out.push_back(c.get());
+    }
+    for (auto& child : object.children) CollectActive(*child, out);
+}
+
+void Engine::RunFixedStep() {
+    walkBuffer.clear();
+    CollectActive(persistentScene->Root(), walkBuffer);
+    CollectActive(activeScene->Root(), walkBuffer);
+    time.inFixedStep = true;
+    // The snapshot stays valid for the whole walk: destruction waits for the end of the frame.
+    std::vector<Component*> walk;
+    walk.swap(walkBuffer);
+    for (Component* c : walk) {
+        if (c->pendingDestroy || !c->awoken || !c->IsActiveAndEnabled()) continue;
+        if (!c->started) {
+            c->started = true;
+            c->Start();
+            if (c->pendingDestroy || !c->IsActiveAndEnabled()) continue;
+        }
+        c->FixedUpdate();
+    }
+    time.inFixedStep = false;
+    walk.swap(walkBuffer);
+    for (size_t i = 0; i < services.size(); ++i) services[i]->AfterFixedStep();
+}
+
+void Engine::RunUpdate() {
+    walkBuffer.clear();
+    CollectActive(persistentScene->Root(), walkBuffer);
+    CollectActive(activeScene->Root(), walkBuffer);
+    std::vector<Component*> walk;
+    walk.swap(walkBuffer);
+    for (Component* c : walk) {
+        if (c->pendingDestroy || !c->awoken || !c->IsActiveAndEnabled()) continue;
+        if (!c->started) {
+            c->started = true;
+            c->Start();
+            if (c->pendingDestroy || !c->IsActiveAndEnabled()) continue;
+        }
+        c->Update(time.deltaTime);
+    }
+    walk.swap(walkBuffer);
+}
+
+void Engine::RequestSceneLoad(const std::string& name) { pendingScene = name; }
+
+bool Engine::LoadSceneNow(const std::string& name) {
+    const std::string path = "Scene/" + name;
+    std::optional<nlohmann::json> doc = resources->LoadJson(path);
+    if (!doc) return false;  // already logged with the file and the problem
+    if (!TemplateLoader::ValidateScene(*doc, path)) return false;
+    UnloadActiveScene();
+    activeScene = std::make_unique<Scene>(name);
+    TemplateLoader::InstantiateScene(*doc, *activeScene, path);
+    return true;
+}
+
+void Engine::UnloadActiveScene() {
+    for (size_t i = 0; i < services.size(); ++i) services[i]->BeforeSceneUnload();
+    for (GameObject* root : activeScene->RootObjects()) GameObject::Destroy(root);
+    FlushDestroyed();
+}
+
+void Engine::AddService(EngineService* service) { services.push_back(service); }
+
+void Engine::RemoveService(EngineService* service) {
+    services.erase(std::remove(services.begin(), services.end(), service), services.end());
+}
+
+void Engine::QueueDestroy(GameObject* object) { destroyObjects.emplace_back(object); }
+void Engine::QueueDestroy(Component* component) { destroyComponents.emplace_back(component); }
+
+void Engine::FlushDestroyed() {
+    // OnDestroy may destroy more; keep going until nothing is queued.
+    while (!destroyObjects.empty() || !destroyComponents.empty()) {
+        std::vector<Handle<GameObject>> objects;
+        objects.swap(destroyObjects);
+        for (auto& handle : objects) {
+            GameObject* o = handle.Get();
+            if (!o) continue;
+            std::vector<GameObject*> subtree;
+            o->CollectSubtree(subtree);
+            std::vector<Component*> doomed;
+            for (GameObject* node : subtree) {
+                for (auto& c : node->components) doomed.push_back(c.get());
+            }
+            for (Component* c : doomed) {
+                if (c->enabledNotified) {
+                    c->enabledNotified = false;
+                    c->OnDisable();
+                }
+            }
+            for (Component* c : doomed) {
+                if (c->awoken) c->OnDestroy();
+            }
+            if (GameObject* still = handle.Get(); still && still->parent) {
+                still->parent->DetachChild(still);  // the returned owner dies here
+            }
+        }
+        std::vector<Handle<Component>> comps;
+        comps.swap(destroyComponents);
+        for (auto& handle : comps) {
+            Component* c = handle.Get();
+            if (!c) continue;
+            if (c->enabledNotified) {
+                c->enabledNotified = false;
+                c->OnDisable();
+            }
+            if (c->awoken) c->OnDestroy();
+            if (Component* still = handle.Get()) {
+                auto& list = still->owner->components;
+                std::erase_if(list, [&](const auto& p) { return p.get() == still; });
+            }
+        }
+    }
+}

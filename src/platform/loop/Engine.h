@@ -1,0 +1,105 @@
+#pragma once
+// Engine: owns one running game world: the scenes, the routines, time, input, the injected
+// clock and random source, and the services (physics, rendering hooks) that join the loop.
+// Exactly one engine is current at a time; the static faces (SceneManager, Time, Input,
+// Random, Resources, GameObject::Find...) act on it. Main thread only.
+//
+// One frame:  input -> fixed steps (FixedUpdate, then services' AfterFixedStep) -> Start/Update
+//             -> routines -> services' AfterUpdate -> deferred destroys -> pending scene load.
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/Random.h"
+#include "platform/loop/Time.h"
+#include "platform/routine/Routine.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ResourceCache;
+
+// Something that joins the loop without being a component (physics contacts, render queues).
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+    virtual void AfterFixedStep() {}
+    virtual void AfterUpdate() {}
+    // The active scene is about to be torn down (before its objects die).
+    virtual void BeforeSceneUnload() {}
+};
+
+struct EngineConfig {
+    std::string resourcesRoot;  // empty: the build's resources folder
+    std::unique_ptr<Clock> clock;          // null: SystemClock
+    std::unique_ptr<RandomSource> random;  // null: DefaultRandom, unseeded
+    int screenWidth = 768;
+    int screenHeight = 1425;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Runs one frame that took `realSeconds` of real time.
+    void Frame(double realSeconds);
+
+    Scene& ActiveScene() { return *activeScene; }
+    Scene& PersistentScene() { return *persistentScene; }
+    void RequestSceneLoad(const std::string& name);
+    // Loads at once (outside a frame); false with one error logged when the file is bad.
+    bool LoadSceneNow(const std::string& name);
+    const std::optional<std::string>& PendingSceneLoad() const { return pendingScene; }
+
+    RoutineScheduler& Routines() { return routines; }
+    TimeState& GetTime() { return time; }
+    InputState& GetInput() { return input; }
+    Clock& GetClock() { return *clock; }
+    void SetClock(std::unique_ptr<Clock> c) { clock = std::move(c); }
+    RandomSource& GetRandom() { return *random; }
+    void SetRandom(std::unique_ptr<RandomSource> r) { random = std::move(r); }
+    ResourceCache& GetResources() { return *resources; }
+
+    void AddService(EngineService* service);
+    void RemoveService(EngineService* service);
+
+    void QueueDestroy(GameObject* object);
+    void QueueDestroy(Component* component);
+    // Objects under construction from a template wait for Awake until the whole tree exists.
+    bool AwakeSuspended() const { return awakeSuspended > 0; }
+    void SuspendAwake() { ++awakeSuspended; }
+    void ResumeAwake() { --awakeSuspended; }
+
+    // Runs the deferred destroys now; the engine does this at the end of every frame.
+    void FlushDestroyed();
+
+private:
+    void RunFixedStep();
+    void RunUpdate();
+    void CollectActive(GameObject& object, std::vector<Component*>& out);
+    void UnloadActiveScene();
+
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<RandomSource> random;
+    std::unique_ptr<ResourceCache> resources;
+    TimeState time;
+    InputState input;
+    RoutineScheduler routines;
+    std::unique_ptr<Scene> persistentScene;
+    std::unique_ptr<Scene> activeScene;
+    std::optional<std::string> pendingScene;
+    std::vector<EngineService*> services;
+    std::vector<Handle<GameObject>> destroyObjects;
+    std::vector<Handle<Component>> destroyComponents;
+    std::vector<Component*> walkBuffer;
+    double startMonotonic = 0;
+    int awakeSuspended = 0;
+    Engine* previous = nullptr;
+};

@@ -1,0 +1,151 @@
+#include "platform/resources/Resources.h"
+
+#include "platform/core/MathUtil.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/templates/TemplateLoader.h"
+
+#include <stb/stb_image.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+ResourceCache::ResourceCache(std::string r) : root(std::move(r)) {}
+
+std::optional<fs::path> ResourceCache::FindFile(std::string_view path,
+                                                std::initializer_list<const char*> extensions) const {
+    // Resource paths never climb out of the resources root.
+    if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') {
+        return std::nullopt;
+    }
+    const fs::path base = fs::path(root) / fs::path(std::string(path));
+    for (const char* ext : extensions) {
+        fs::path candidate = base;
+        candidate += ext;
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ResourceCache::LoadText(std::string_view path) const {
+    auto file = FindFile(path, {".json", ".txt", ""});
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::optional<nlohmann::json> ResourceCache::LoadJson(std::string_view path) const {
+    std::optional<std::string> text = LoadText(path);
+    if (!text) {
+        Log::Error("Resources: {} not found under {}", path, root);
+        return std::nullopt;
+    }
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded()) {
+        // Parse again with exceptions only to get the parser's message for the log line.
+        try {
+            [[maybe_unused]] auto unused = nlohmann::json::parse(*text);
+        } catch (const nlohmann::json::parse_error& e) {
+            Log::Error("Resources: {} is malformed: {}", path, e.what());
+        }
+        return std::nullopt;
+    }
+    return doc;
+}
+
+std::shared_ptr<const nlohmann::json> ResourceCache::LoadTemplate(std::string_view path) {
+    if (auto it = templates.find(path); it != templates.end()) return it->second;
+    std::optional<nlohmann::json> doc = LoadJson(path);
+    if (!doc) return nullptr;  // not cached: a fixed file is picked up on the next try
+    auto shared = std::make_shared<const nlohmann::json>(std::move(*doc));
+    templates.emplace(std::string(path), shared);
+    return shared;
+}
+
+std::shared_ptr<Sprite> ResourceCache::LoadSprite(std::string_view path) {
+    if (auto it = sprites.find(path); it != sprites.end()) return it->second;
+    auto file = FindFile(path, {".png"});
+    if (!file) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path = std::string(path);
+    sprite->file = file->string();
+    int channels = 0;
+    if (!stbi_info(sprite->file.c_str(), &sprite->width, &sprite->height, &channels)) {
+        Log::Error("Resources: {} is not a readable image", sprite->file);
+        return nullptr;
+    }
+    // Optional settings beside the picture: "<name>.png.json" with border, pivot, pixelsPerUnit.
+    fs::path meta = *file;
+    meta += ".json";
+    std::error_code ec;
+    if (fs::is_regular_file(meta, ec)) {
+        std::ifstream in(meta);
+        nlohmann::json m = nlohmann::json::parse(in, nullptr, false);
+        if (m.is_object()) {
+            if (auto b = m.find("border"); b != m.end() && b->is_array() && b->size() == 4) {
+                sprite->border = {(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(),
+                                  (*b)[3].get<float>()};
+            }
+            if (auto p = m.find("pivot"); p != m.end() && p->is_array() && p->size() == 2) {
+                sprite->pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
+            }
+            sprite->pixelsPerUnit = m.value("pixelsPerUnit", sprite->pixelsPerUnit);
+        } else {
+            Log::Error("Resources: sprite settings {} are malformed", meta.string());
+        }
+    }
+    sprites.emplace(std::string(path), sprite);
+    return sprite;
+}
+
+std::shared_ptr<AudioClip> ResourceCache::LoadAudioClip(std::string_view path) {
+    if (auto it = clips.find(path); it != clips.end()) return it->second;
+    auto file = FindFile(path, {".ogg", ".wav"});
+    if (!file) return nullptr;
+    auto clip = std::make_shared<AudioClip>(AudioClip{std::string(path), file->string()});
+    clips.emplace(std::string(path), clip);
+    return clip;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    return Engine::Current().GetResources().LoadText(path);
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+    return Engine::Current().GetResources().LoadJson(path);
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+    return Engine::Current().GetResources().LoadSprite(path);
+}
+
+std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
+    return Engine::Current().GetResources().LoadAudioClip(path);
+}
+
+bool Resources::Exists(std::string_view path) {
+    return Engine::Current().GetResources().FindFile(path, {".json", ".txt", ".png", ".ogg", ".wav", ""})
+        .has_value();
+}
+
+GameObject* Resources::Instantiate(std::string_view path, GameObject* parent) {
+    auto doc = Engine::Current().GetResources().LoadTemplate(path);
+    if (!doc) return nullptr;
+    return TemplateLoader::Instantiate(*doc, parent, std::string(path));
+}
+
+GameObject* Resources::Instantiate(std::string_view path, GameObject* parent,
+                                   const glm::vec3& position, const glm::vec3& eulerDegrees) {
+    GameObject* object = Instantiate(path, parent);
+    if (object) {
+        object->transform().SetLocalPosition(position);
+        object->transform().SetLocalRotation(MathUtil::Euler(eulerDegrees));
+    }
+    return object;
+}

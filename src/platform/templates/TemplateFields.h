@@ -1,0 +1,48 @@
+#pragma once
+// TemplateFields: the settings of one component (or object) in a template, read key by key with
+// an explicit default. A value of the wrong type logs one error and gives the default; keys that
+// nobody read are reported by ReportUnknown, so a misspelt setting never goes unnoticed.
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <string>
+#include <vector>
+
+class TemplateFields {
+public:
+    // `context` names the place for log lines ("Prefab/RoleModel: Body/BoxCollider").
+    TemplateFields(const nlohmann::json& object, std::string context);
+
+    bool Has(const std::string& key) const;
+    float Float(const std::string& key, float fallback);
+    int Int(const std::string& key, int fallback);
+    bool Bool(const std::string& key, bool fallback);
+    std::string String(const std::string& key, const std::string& fallback);
+    glm::vec2 Vec2(const std::string& key, glm::vec2 fallback);
+    glm::vec3 Vec3(const std::string& key, glm::vec3 fallback);
+    glm::vec4 Vec4(const std::string& key, glm::vec4 fallback);
+    // [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
+    glm::vec4 Color(const std::string& key, glm::vec4 fallback);
+    std::vector<std::string> StringList(const std::string& key);
+    std::vector<float> FloatList(const std::string& key);
+    // The raw value (marked as read); null when absent.
+    const nlohmann::json* Raw(const std::string& key);
+
+    // Marks keys that the caller handles itself as read.
+    void Ignore(const std::string& key) { used.insert(key); }
+    // Logs one warning per key that was never read; returns how many there were.
+    int ReportUnknown() const;
+    const std::string& Context() const { return context; }
+
+private:
+    const nlohmann::json* Lookup(const std::string& key);
+    void WrongType(const std::string& key, const char* expected) const;
+
+    const nlohmann::json& object;
+    std::string context;
+    std::set<std::string> used;
+};
+
+// Parses a colour value as TemplateFields::Color does; false when it is not one.
+bool ParseColor(const nlohmann::json& value, glm::vec4& out);
