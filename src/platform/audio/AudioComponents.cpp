@@ -1,0 +1,5 @@
+#include "platform/templates/PlatformComponents.h"
+
+#include "platform/templates/ComponentRegistry.h"
+
+void RegisterAudioComponents() {}

@@ -1,0 +1,8 @@
+#include "platform/templates/PlatformComponents.h"
+
+void RegisterPlatformComponents() {
+    RegisterPhysicsComponents();
+    RegisterUiComponents();
+    RegisterRenderComponents();
+    RegisterAudioComponents();
+}

@@ -1,0 +1,5 @@
+#include "shell/GameComponents.h"
+
+#include "platform/templates/ComponentRegistry.h"
+
+void RegisterShipComponents() {}
