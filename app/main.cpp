@@ -1,1 +1,83 @@
-int main() { return 0; }
+// The desktop executable: opens the window, wires the loop, runs the boot scene.
+#include "LaunchOptions.h"
+
+#include "platform/host/desktop/DesktopWindow.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/Prefs.h"
+#include "shell/GameComponents.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace {
+constexpr const char* kBootScene = "Boot";
+
+int Run(const LaunchOptions& options) {
+    std::unique_ptr<FileLogSink> fileLog;
+    if (!options.logFile.empty()) {
+        fileLog = std::make_unique<FileLogSink>(options.logFile);
+        if (!fileLog->IsOpen()) Log::Warning("main: cannot write the log to {}", options.logFile);
+    }
+    RegisterGameComponents();
+
+    const std::string dataDir = options.dataDir.empty() ? DefaultDataDirectory() : options.dataDir;
+    const std::string prefsFile = (std::filesystem::path(dataDir) / "prefs.db").string();
+    if (Prefs::Open(prefsFile) == PrefsOpenResult::Failed) {
+        Log::Error("main: the profile cannot be saved this run ({})", prefsFile);
+    }
+
+    EngineConfig config;
+    config.resourcesRoot = options.resourcesDir;
+    config.screenWidth = options.windowWidth;
+    config.screenHeight = options.windowHeight;
+    Engine engine(std::move(config));
+
+    DesktopWindow window;
+    if (!window.Open("Bus Pier", options.windowWidth, options.windowHeight)) return 1;
+    window.PumpEvents(engine);  // learn the real drawable size before the first scene
+    ClearRenderer renderer;
+
+    const std::string scene = options.scene.empty() ? kBootScene : options.scene;
+    if (!engine.LoadSceneNow(scene)) {
+        Log::Error("main: cannot start scene {}", scene);
+        return 1;
+    }
+
+    const double start = engine.GetClock().MonotonicSeconds();
+    double last = start;
+    for (int frame = 1;; ++frame) {
+        if (!window.PumpEvents(engine)) break;
+        const double now = engine.GetClock().MonotonicSeconds();
+        engine.Frame(frame == 1 ? 1.0 / 60.0 : now - last);
+        last = now;
+        window.Render(engine, renderer);
+        if (!options.screenshot.empty() && frame == options.afterFrames) {
+            const bool written = window.Screenshot(options.screenshot);
+            if (written) Log::Info("main: wrote {}", options.screenshot);
+            return written ? 0 : 1;
+        }
+        window.Present();
+        if (options.frames > 0 && frame >= options.frames) break;
+    }
+    Log::Info("main: {} frames in {:.1f} s", engine.GetTime().frameCount,
+              engine.GetClock().MonotonicSeconds() - start);
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const std::optional<LaunchOptions> options = ParseLaunchOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "buspier: %s\n%s", error.c_str(), LaunchUsage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(LaunchUsage(), stdout);
+        return 0;
+    }
+    return Run(*options);
+}

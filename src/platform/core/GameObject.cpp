@@ -186,9 +186,11 @@ int GameObject::SiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
     if (!parent) return;
-    auto owned = parent->DetachChild(this);
-    auto& siblings = parent->children;
+    GameObject* owner = parent;
+    auto owned = owner->DetachChild(this);
+    auto& siblings = owner->children;
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    owned->parent = owner;
     siblings.insert(siblings.begin() + index, std::move(owned));
 }
 

@@ -1,0 +1,80 @@
+#include "LaunchOptions.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+}  // namespace
+
+const char* LaunchUsage() {
+    return "usage: buspier [options]\n"
+           "  --data-dir DIR        where the profile and session are stored\n"
+           "  --resources DIR       where the game's resources are\n"
+           "  --window WxH          window size in pixels (default 432x800)\n"
+           "  --scene NAME          start straight in a scene (Boot, Start, Game, ShipGame)\n"
+           "  --screenshot FILE     write a frame to FILE (PNG) and exit\n"
+           "  --after-frames N      which frame --screenshot writes (default 60)\n"
+           "  --frames N            run N frames and exit\n"
+           "  --log FILE            also append the log to FILE\n"
+           "  --help                show this text\n";
+}
+
+std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::string& error) {
+    LaunchOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        auto number = [&](int& out, int min) {
+            std::string text;
+            if (!value(text)) return false;
+            if (!ParseInt(text, out) || out < min) {
+                error = arg + ": not a valid number: " + text;
+                return false;
+            }
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (arg == "--resources") {
+            if (!value(o.resourcesDir)) return std::nullopt;
+        } else if (arg == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (arg == "--log") {
+            if (!value(o.logFile)) return std::nullopt;
+        } else if (arg == "--after-frames") {
+            if (!number(o.afterFrames, 1)) return std::nullopt;
+        } else if (arg == "--frames") {
+            if (!number(o.frames, 1)) return std::nullopt;
+        } else if (arg == "--window") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            const size_t x = text.find('x');
+            if (x == std::string::npos || !ParseInt(text.substr(0, x), o.windowWidth) ||
+                !ParseInt(text.substr(x + 1), o.windowHeight) || o.windowWidth < 64 ||
+                o.windowHeight < 64) {
+                error = "--window: expected WIDTHxHEIGHT (at least 64x64), got " + text;
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option: " + arg;
+            return std::nullopt;
+        }
+    }
+    return o;
+}

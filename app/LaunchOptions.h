@@ -1,0 +1,22 @@
+#pragma once
+// Command line of the desktop executable. These options configure the desktop host (where the
+// profile lives, the window, automated runs); the game itself has no options.
+#include <optional>
+#include <string>
+
+struct LaunchOptions {
+    std::string dataDir;        // profile and session storage; empty: the user's data folder
+    std::string resourcesDir;   // empty: the resources the build was made with
+    int windowWidth = 432;
+    int windowHeight = 800;
+    std::string scene;          // empty: the boot scene
+    std::string screenshot;     // write frame `afterFrames` to this PNG, then exit
+    int afterFrames = 60;
+    int frames = -1;            // run this many frames, then exit; -1: until the window closes
+    std::string logFile;
+    bool help = false;
+};
+
+// Parses argv; nullopt with `error` set when an option is unknown or its value is bad.
+std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::string& error);
+const char* LaunchUsage();

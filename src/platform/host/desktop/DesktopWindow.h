@@ -1,0 +1,41 @@
+#pragma once
+// DesktopWindow: the desktop's SDL2 window with an OpenGL ES 3.0 context. It feeds the engine's
+// input (the left mouse button and real touches become touches; y is flipped so the origin is
+// the bottom-left corner), keeps the engine's screen size equal to the drawable size, draws
+// each frame through a Renderer, and can write the last frame to a PNG.
+// Main thread only. Open reports failure (no display, no GLES driver) as false with one error.
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+class Engine;
+class Renderer;
+
+class DesktopWindow {
+public:
+    DesktopWindow();
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    [[nodiscard]] bool Open(const std::string& title, int width, int height);
+    // Handles pending window events; false once the player closed the window.
+    bool PumpEvents(Engine& engine);
+    void Render(Engine& engine, Renderer& renderer);
+    void Present();
+    // Writes what was drawn last to a PNG; false with one error on failure.
+    [[nodiscard]] bool Screenshot(const std::string& file);
+    int DrawableWidth() const { return drawableWidth; }
+    int DrawableHeight() const { return drawableHeight; }
+
+private:
+    void UpdateSize(Engine& engine);
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool mouseDown = false;
+};

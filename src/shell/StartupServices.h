@@ -1,0 +1,32 @@
+#pragma once
+// StartupServices: the pieces of start-up that live in subsystems built around the shell: the
+// advertisement player, the loading view and the online start-up flow. The defaults are what a
+// desktop without those pieces does: no advertisements, no loading view, and an online flow
+// that completes at once so the game runs offline. The owning subsystem installs the real ones.
+#include <functional>
+#include <memory>
+#include <string>
+
+class GameObject;
+
+class StartupServices {
+public:
+    virtual ~StartupServices() = default;
+
+    // Attaches the advertisement player to its persistent carrier object.
+    virtual void AttachAdsPlayer(GameObject& /*carrier*/) {}
+    // Opens the loading view; false when there is none (progress and status are then skipped).
+    virtual bool OpenLoadingView() { return false; }
+    virtual void SetLoadingProgress(float /*progress*/) {}
+    virtual void SetLoadingStatus(const std::string& /*text*/) {}
+    virtual void CloseLoadingView() {}
+    // Runs the online start-up flow and calls `completed` on the main thread when it is done.
+    virtual void BeginBootstrap(std::function<void()> completed) { completed(); }
+    // The user id of the stored session after the flow; empty when there is none.
+    virtual std::string StoredSessionUserId() { return ""; }
+
+    static StartupServices& Current();
+    static void Install(std::unique_ptr<StartupServices> services);
+    // Back to the defaults (tests).
+    static void Reset();
+};

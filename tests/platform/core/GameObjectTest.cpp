@@ -1,0 +1,238 @@
+#include "platform/core/GameObject.h"
+#include "platform/core/MathUtil.h"
+#include "support/EngineFixture.h"
+
+#include <glm/gtc/epsilon.hpp>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Journal = std::shared_ptr<std::vector<std::string>>;
+
+// Records the phases it goes through, in order, into a journal that outlives the engine (the
+// engine's teardown still calls OnDisable and OnDestroy).
+class Recorder : public Component {
+public:
+    explicit Recorder(Journal journal, std::string id = "")
+        : journal(std::move(journal)), id(std::move(id)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update(float) override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* phase) { journal->push_back(id.empty() ? phase : id + ":" + phase); }
+    Journal journal;
+    std::string id;
+};
+
+// Destroys a list of objects from inside Update, as gameplay code does mid-frame.
+class Destroyer : public Component {
+public:
+    std::vector<GameObject*> targets;
+    void Update(float) override {
+        for (GameObject* t : targets) GameObject::Destroy(t);
+        targets.clear();
+    }
+};
+
+class Counter : public Component {
+public:
+    int updates = 0;
+    void Update(float) override { ++updates; }
+};
+
+bool Near(const glm::vec3& a, const glm::vec3& b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
+
+class GameObjectTest : public EngineFixture {};
+
+TEST_F(GameObjectTest, FindsChildrenByPathIncludingInactiveOnes) {
+    // Screens find their elements by child paths such as "OpenAnim/bg/LeftBtn/CoinText".
+    GameObject* view = GameObject::Create("StartView");
+    GameObject* anim = GameObject::Create("OpenAnim", view);
+    GameObject* bg = GameObject::Create("bg", anim);
+    GameObject* btn = GameObject::Create("LeftBtn", bg);
+    GameObject* coin = GameObject::Create("CoinText", btn);
+    bg->SetActive(false);
+
+    EXPECT_EQ(view->FindChild("OpenAnim/bg/LeftBtn/CoinText"), coin);
+    EXPECT_EQ(view->FindChild("OpenAnim/bg"), bg);
+    EXPECT_EQ(view->FindChild("OpenAnim/missing/LeftBtn"), nullptr);
+    EXPECT_EQ(view->FindChild(""), view);
+    EXPECT_EQ(coin->Path(), "StartView/OpenAnim/bg/LeftBtn/CoinText");
+    // The global search sees only active objects.
+    EXPECT_EQ(GameObject::Find("CoinText"), nullptr);
+    EXPECT_EQ(GameObject::Find("OpenAnim"), anim);
+    bg->SetActive(true);
+    EXPECT_EQ(GameObject::Find("StartView/OpenAnim/bg/LeftBtn/CoinText"), coin);
+}
+
+TEST_F(GameObjectTest, FindsByTagAcrossScenes) {
+    // The main camera is found by tag; persistent objects are searched too.
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    GameObject* keeper = GameObject::Create("AudioSource");
+    keeper->SetTag("Keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+
+    EXPECT_EQ(GameObject::FindWithTag("MainCamera"), cam);
+    EXPECT_EQ(GameObject::FindWithTag("Keeper"), keeper);
+    cam->SetActive(false);
+    EXPECT_EQ(GameObject::FindWithTag("MainCamera"), nullptr);
+}
+
+TEST_F(GameObjectTest, DestroyDuringIterationIsDeferredToTheEndOfTheFrame) {
+    // An Update that destroys later siblings must not break the walk; the victims are not
+    // updated again and disappear at the end of the frame.
+    auto journal = std::make_shared<std::vector<std::string>>();
+    GameObject* killer = GameObject::Create("Killer");
+    auto& destroyer = killer->AddComponent<Destroyer>();
+    GameObject* victim = GameObject::Create("Victim");
+    victim->AddComponent<Recorder>(journal, "v");
+    GameObject* child = GameObject::Create("VictimChild", victim);
+    child->AddComponent<Recorder>(journal, "c");
+    Handle<GameObject> victimHandle(victim);
+    Handle<GameObject> childHandle(child);
+
+    Driver().StepFrame();  // both start and update once
+    journal->clear();
+    destroyer.targets = {victim};
+    Driver().StepFrame();
+
+    EXPECT_FALSE(victimHandle);
+    EXPECT_FALSE(childHandle);
+    EXPECT_EQ(*journal, (std::vector<std::string>{"v:OnDisable", "c:OnDisable", "v:OnDestroy",
+                                                 "c:OnDestroy"}));
+}
+
+TEST_F(GameObjectTest, HandlesGoEmptyOnlyWhenTheObjectIsReallyGone) {
+    // A destroyed object stays reachable until the frame ends, then every handle is empty.
+    GameObject* bus = GameObject::Create("Bus");
+    auto& counter = bus->AddComponent<Counter>();
+    Handle<GameObject> busHandle(bus);
+    Handle<Counter> counterHandle(&counter);
+
+    GameObject::Destroy(bus);
+    EXPECT_TRUE(busHandle);
+    EXPECT_TRUE(bus->IsDestroying());
+    GameObject::Destroy(bus);  // a second call is harmless
+    Driver().StepFrame();
+    EXPECT_FALSE(busHandle);
+    EXPECT_FALSE(counterHandle);
+    EXPECT_EQ(busHandle.Get(), nullptr);
+}
+
+TEST_F(GameObjectTest, ComponentDestroyRemovesOnlyThatComponent) {
+    // Destroying a component leaves its object and the other components alone.
+    GameObject* obj = GameObject::Create("Obj");
+    auto& a = obj->AddComponent<Counter>();
+    obj->AddComponent<Destroyer>();
+    Handle<Counter> ha(&a);
+    Component::Destroy(&a);
+    EXPECT_EQ(obj->GetComponent<Counter>(), nullptr);  // already invisible to lookups
+    Driver().StepFrame();
+    EXPECT_FALSE(ha);
+    EXPECT_NE(obj->GetComponent<Destroyer>(), nullptr);
+}
+
+TEST_F(GameObjectTest, ReparentingKeepsTheWorldPose) {
+    // A bus moved under a rotated, scaled slot keeps where it is in the world.
+    GameObject* slot = GameObject::Create("Slot");
+    slot->transform().SetLocalPosition({5, 0, 3});
+    slot->transform().SetLocalEulerAngles({0, 90, 0});
+    slot->transform().SetLocalScale({2, 2, 2});
+    GameObject* bus = GameObject::Create("Bus");
+    bus->transform().SetLocalPosition({1, 2, 3});
+    bus->transform().SetLocalEulerAngles({0, 30, 0});
+    const glm::vec3 pos = bus->transform().Position();
+    const glm::vec3 fwd = bus->transform().Forward();
+
+    bus->SetParent(slot);
+    EXPECT_TRUE(Near(bus->transform().Position(), pos));
+    EXPECT_TRUE(Near(bus->transform().Forward(), fwd));
+    EXPECT_TRUE(Near(bus->transform().LossyScale(), {1, 1, 1}));
+    EXPECT_TRUE(Near(bus->transform().LocalScale(), {0.5f, 0.5f, 0.5f}));
+
+    bus->SetParent(nullptr);
+    EXPECT_TRUE(Near(bus->transform().Position(), pos));
+    EXPECT_EQ(bus->Parent(), nullptr);
+
+    // Without keeping the world pose, the local values stay and the world moves.
+    bus->SetParent(slot, false);
+    EXPECT_TRUE(Near(bus->transform().LocalPosition(), pos));
+    EXPECT_FALSE(Near(bus->transform().Position(), pos));
+}
+
+TEST_F(GameObjectTest, WorldValuesComposeThroughTheParentChain) {
+    // +90 degrees about y turns forward (+z) into right (+x), as the board's frame expects.
+    GameObject* root = GameObject::Create("Root");
+    root->transform().SetLocalEulerAngles({0, 90, 0});
+    GameObject* child = GameObject::Create("Child", root);
+    child->transform().SetLocalPosition({0, 0, 1});
+    EXPECT_TRUE(Near(child->transform().Position(), {1, 0, 0}));
+    EXPECT_TRUE(Near(root->transform().Forward(), {1, 0, 0}));
+    EXPECT_TRUE(Near(child->transform().InverseTransformPoint({1, 0, 0}), {0, 0, 0}));
+    EXPECT_NEAR(child->transform().EulerAngles().y, 90.0f, 1e-3f);
+}
+
+TEST_F(GameObjectTest, EulerAnglesRoundTrip) {
+    // Euler angles written and read back give the same rotation.
+    const glm::vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {0, 315, 0}, {80, 190, 5}, {350, 45, 270}};
+    for (const glm::vec3& e : cases) {
+        const glm::quat q = MathUtil::Euler(e);
+        const glm::quat back = MathUtil::Euler(MathUtil::ToEuler(q));
+        EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-4f) << e.x << "," << e.y << "," << e.z;
+    }
+}
+
+TEST_F(GameObjectTest, ActivationRunsPhasesInOrder) {
+    // Awake once on first activation, OnEnable/OnDisable on each change, Start before Update.
+    auto journal = std::make_shared<std::vector<std::string>>();
+    GameObject* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    GameObject* obj = GameObject::Create("Obj", parent);
+    obj->AddComponent<Recorder>(journal);
+    EXPECT_TRUE(journal->empty());  // nothing wakes under an inactive parent
+
+    parent->SetActive(true);
+    Driver().StepFrame();
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(*journal, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update",
+                                                 "OnDisable", "OnEnable"}));
+}
+
+TEST_F(GameObjectTest, DisabledComponentsAreNotUpdated) {
+    // A disabled component keeps its state but gets no Update.
+    GameObject* obj = GameObject::Create("Obj");
+    auto& counter = obj->AddComponent<Counter>();
+    Driver().StepFrames(2);
+    counter.SetEnabled(false);
+    Driver().StepFrames(3);
+    EXPECT_EQ(counter.updates, 2);
+    counter.SetEnabled(true);
+    Driver().StepFrame();
+    EXPECT_EQ(counter.updates, 3);
+}
+
+TEST_F(GameObjectTest, SiblingOrderCanBeChanged) {
+    // Views are moved to the last place among their siblings so they draw on top.
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* a = GameObject::Create("A", canvas);
+    GameObject* b = GameObject::Create("B", canvas);
+    GameObject* c = GameObject::Create("C", canvas);
+    a->SetAsLastSibling();
+    EXPECT_EQ(canvas->GetChild(0), b);
+    EXPECT_EQ(canvas->GetChild(2), a);
+    c->SetSiblingIndex(0);
+    EXPECT_EQ(canvas->GetChild(0), c);
+    EXPECT_EQ(a->SiblingIndex(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "platform/storage/Prefs.h"
+#include "support/EngineFixture.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class PrefsTest : public EngineFixture {
+protected:
+    TempDir dir;
+};
+
+TEST_F(PrefsTest, IntsAndTextsByKey) {
+    // Values read back as written; a key holds one kind at a time; absent keys give the default.
+    EXPECT_FALSE(Prefs::HasKey("ItemCount4"));
+    EXPECT_EQ(Prefs::GetInt("ItemCount4", 7), 7);
+    ASSERT_TRUE(Prefs::SetInt("ItemCount4", 800));
+    ASSERT_TRUE(Prefs::SetString("CollectedInfo", "3-40"));
+    EXPECT_TRUE(Prefs::HasKey("ItemCount4"));
+    EXPECT_EQ(Prefs::GetInt("ItemCount4"), 800);
+    EXPECT_EQ(Prefs::GetString("CollectedInfo"), "3-40");
+    EXPECT_EQ(Prefs::GetString("ItemCount4", "none"), "none");  // an int is not a text
+
+    ASSERT_TRUE(Prefs::SetString("ItemCount4", "text now"));
+    EXPECT_EQ(Prefs::GetInt("ItemCount4", -1), -1);
+    ASSERT_TRUE(Prefs::DeleteKey("ItemCount4"));
+    EXPECT_FALSE(Prefs::HasKey("ItemCount4"));
+
+    // Keys and texts are data, never SQL.
+    const std::string nasty = "x'); DROP TABLE prefs; --";
+    ASSERT_TRUE(Prefs::SetString(nasty, nasty));
+    EXPECT_EQ(Prefs::GetString(nasty), nasty);
+    EXPECT_EQ(Prefs::GetString("CollectedInfo"), "3-40");
+    ASSERT_TRUE(Prefs::SetString("Empty", ""));
+    EXPECT_TRUE(Prefs::HasKey("Empty"));
+}
+
+TEST_F(PrefsTest, ValuesSurviveReopening) {
+    // A second launch reads what the first one wrote.
+    const std::string file = dir.File("profile/prefs.db");
+    ASSERT_EQ(Prefs::Open(file), PrefsOpenResult::Opened);
+    ASSERT_TRUE(Prefs::SetInt("CurLevel", 12));
+    Prefs::Close();
+    EXPECT_FALSE(Prefs::HasKey("CurLevel"));  // memory store now
+    ASSERT_EQ(Prefs::Open(file), PrefsOpenResult::Opened);
+    EXPECT_EQ(Prefs::GetInt("CurLevel"), 12);
+}
+
+TEST_F(PrefsTest, AKilledProcessLosesNothingItWrote) {
+    // The child writes, reports, and is killed without any chance to close the store.
+    const std::string file = dir.File("prefs.db");
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        if (Prefs::Open(file) != PrefsOpenResult::Opened) _exit(3);
+        for (int i = 0; i < 50; ++i) Prefs::SetInt("Key" + std::to_string(i), i * 10);
+        Prefs::SetString("Last", "written");
+        const char done = 'x';
+        if (write(pipeFds[1], &done, 1) != 1) _exit(4);
+        pause();  // wait to be killed
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    char byte = 0;
+    ASSERT_EQ(read(pipeFds[0], &byte, 1), 1);
+    close(pipeFds[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    ASSERT_EQ(Prefs::Open(file), PrefsOpenResult::Opened);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Prefs::GetInt("Key" + std::to_string(i), -1), i * 10);
+    EXPECT_EQ(Prefs::GetString("Last"), "written");
+}
+
+TEST_F(PrefsTest, ACorruptFileIsMovedAsideNotEmptied) {
+    // The player's broken profile stays on disk for recovery; the game starts fresh and says so.
+    const std::string file = dir.File("prefs.db");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "this is not a database, but it was somebody's profile";
+    }
+    EXPECT_EQ(Prefs::Open(file), PrefsOpenResult::RecoveredFromCorruption);
+    EXPECT_EQ(Logs().Count(LogLevel::Error, "is corrupt"), 1);
+    const std::string aside = Prefs::LastQuarantined();
+    ASSERT_FALSE(aside.empty());
+    std::ifstream in(aside, std::ios::binary);
+    std::string kept((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(kept, "this is not a database, but it was somebody's profile");
+    // The fresh store works and persists.
+    ASSERT_TRUE(Prefs::SetInt("CurLevel", 1));
+    Prefs::Close();
+    ASSERT_EQ(Prefs::Open(file), PrefsOpenResult::Opened);
+    EXPECT_EQ(Prefs::GetInt("CurLevel"), 1);
+}
+
+TEST_F(PrefsTest, AnUnusableLocationFallsBackToMemory) {
+    // A data folder that cannot be created is reported; the game still keeps values this run.
+    const std::string blocker = dir.File("file");
+    std::ofstream(blocker) << "x";
+    EXPECT_EQ(Prefs::Open(blocker + "/sub/prefs.db"), PrefsOpenResult::Failed);
+    EXPECT_TRUE(Prefs::File().empty());
+    ASSERT_TRUE(Prefs::SetInt("CurLevel", 3));
+    EXPECT_EQ(Prefs::GetInt("CurLevel"), 3);
+}
+
+}  // namespace
