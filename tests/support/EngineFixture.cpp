@@ -1,6 +1,8 @@
 #include "support/EngineFixture.h"
 
 #include "platform/storage/Prefs.h"
+#include "shell/GameComponents.h"
+#include "shell/GameState.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,12 +11,15 @@ EngineFixture::EngineFixture() : EngineFixture(HeadlessDriver::Options{}) {}
 
 EngineFixture::EngineFixture(HeadlessDriver::Options o) : options(std::move(o)) {
     Log::SetStderrLevel(LogLevel::Error);
+    RegisterGameComponents();
+    ResetGameState();
     driver = std::make_unique<HeadlessDriver>(options);
 }
 
 EngineFixture::~EngineFixture() {
     driver.reset();
     Prefs::Close();
+    ResetGameState();
 }
 
 void EngineFixture::Relaunch() {

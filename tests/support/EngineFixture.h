@@ -1,6 +1,6 @@
 #pragma once
-// EngineFixture: every test starts with a fresh headless engine, an empty in-memory profile and
-// a log capture; stderr shows only errors so a passing run stays quiet.
+// EngineFixture: every test starts with a fresh headless engine, an empty in-memory profile,
+// every static controller reset, all component types registered, and a log capture; stderr shows only errors so a passing run stays quiet.
 #include "platform/log/Log.h"
 #include "platform/loop/HeadlessDriver.h"
 
