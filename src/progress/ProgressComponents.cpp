@@ -1,5 +1,8 @@
 #include "shell/GameComponents.h"
 
 #include "platform/templates/ComponentRegistry.h"
+#include "progress/PlayerInfoTick.h"
 
-void RegisterProgressComponents() {}
+void RegisterProgressComponents() {
+    ComponentRegistry::Register<PlayerInfoTick>("PlayerInfoTick");
+}

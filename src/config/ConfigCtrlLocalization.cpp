@@ -1,0 +1,80 @@
+// ConfigCtrl's text half: the string table of the current language and the callbacks that
+// refresh shown texts when the language changes.
+#include "config/ConfigCtrl.h"
+
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "progress/PlayerInfoCtrl.h"
+
+bool ConfigCtrl::SetLocalizationKeys(LocalizationType type) {
+    state.curLocalizationType = type;
+    const std::string path = "Config/Localizations/" + EnumName(type);
+    std::optional<std::string> text = Resources::LoadText(path);
+    if (!text) {
+        Log::Error("ConfigCtrl: language file {} not found; keeping the current texts", path);
+        return false;
+    }
+    std::map<std::string, std::string, std::less<>> keys;
+    try {
+        const nlohmann::json doc = nlohmann::json::parse(*text);
+        if (!doc.is_object())
+            throw nlohmann::json::type_error::create(302, "language file is not an object", &doc);
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            keys.emplace(it.key(), it.value().get<std::string>());
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("ConfigCtrl: {} is malformed: {}", path, e.what());
+        return false;
+    }
+    state.LocalizationKeys = std::move(keys);
+
+    // Read the list afresh at every step: a callback may register another one, which runs too.
+    for (size_t i = 0; i < state.LocalizationCallBacks.size(); ++i) {
+        std::shared_ptr<std::function<void()>> cb = state.LocalizationCallBacks[i].lock();
+        if (cb && *cb) (*cb)();
+    }
+    std::erase_if(state.LocalizationCallBacks, [](const auto& w) { return w.expired(); });
+    return true;
+}
+
+std::string ConfigCtrl::GetStringByKey(const std::string& key) {
+    if (state.LocalizationKeys.empty() && !state.languageAutoLoadTried) {
+        // Tried once: with the language file missing, every later lookup would otherwise
+        // retry the disk and log again.
+        state.languageAutoLoadTried = true;
+        SetLocalizationKeys(PlayerInfoCtrl::GetLanguageType());
+    }
+    auto it = state.LocalizationKeys.find(key);
+    if (it != state.LocalizationKeys.end()) return it->second;
+    Log::Error("ConfigCtrl: language {} has no text for key \"{}\"",
+               EnumName(state.curLocalizationType), key);
+    return key;
+}
+
+std::string ConfigCtrl::GetFormatString(const std::string& key,
+                                        const std::vector<std::string>& values) {
+    std::string text = GetStringByKey(key);
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        for (size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + values[i].size()))
+            text.replace(at, mark.size(), values[i]);
+    }
+    return text;
+}
+
+void ConfigCtrl::SetLocalizationCallBacks(const LocalizationCallBack& callBack, bool add) {
+    auto& list = state.LocalizationCallBacks;
+    auto found = std::find_if(list.begin(), list.end(),
+                              [&](const auto& w) { return !w.expired() && w.lock() == callBack; });
+    if (add) {
+        if (callBack && found == list.end()) list.push_back(callBack);
+    } else if (found != list.end()) {
+        list.erase(found);
+    }
+}
+
+size_t ConfigCtrl::LocalizationCallBackCount() {
+    size_t n = 0;
+    for (const auto& w : state.LocalizationCallBacks) n += w.expired() ? 0 : 1;
+    return n;
+}
