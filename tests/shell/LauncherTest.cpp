@@ -1,0 +1,60 @@
+// The desktop executable as a player or a script starts it.
+#include "support/EngineFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult RunGame(const std::string& args) {
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                                std::string(BUSPIER_BINARY_DIR) + "/buspier " + args + " 2>&1";
+    RunResult r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
+    const int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(Launcher, BadOptionsPrintUsageAndExitTwo) {
+    // A typo on the command line is reported with the usage text, never ignored.
+    for (const char* args : {"--bogus", "--window 12", "--window axb", "--frames -3", "--scene"}) {
+        const RunResult r = RunGame(args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(r.output.find("usage: buspier"), std::string::npos) << args;
+    }
+    EXPECT_EQ(RunGame("--help").exitCode, 0);
+}
+
+TEST(Launcher, WritesAScreenshotOfTheChosenFrameWithoutADisplay) {
+    // Scripts and CI take pictures of the game through the offscreen video driver.
+    TempDir dir;
+    const std::string shot = dir.File("shot.png");
+    const RunResult r = RunGame("--data-dir " + dir.Path() + " --window 200x300 --screenshot " +
+                                shot + " --after-frames 3");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 100u);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("prefs.db")));  // the profile lives there
+}
+
+TEST(Launcher, AnUnknownSceneFailsClearly) {
+    // Starting in a scene that does not exist says so and exits with an error.
+    TempDir dir;
+    const RunResult r = RunGame("--data-dir " + dir.Path() + " --scene NoSuchScene --frames 2");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("Scene/NoSuchScene not found"), std::string::npos) << r.output;
+}
+
+}  // namespace
