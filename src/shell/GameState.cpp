@@ -1,5 +1,8 @@
 #include "shell/GameState.h"
 
+#include "config/ConfigCtrl.h"
+#include "progress/PlayerInfoCtrl.h"
+#include "shell/GameStart.h"
 #include "shell/StartupServices.h"
 #include "shell/Utility.h"
 #include "shell/ViewManager.h"
@@ -8,4 +11,7 @@ void ResetGameState() {
     Utility::ResetCaches();
     ViewManager::Reset();
     StartupServices::Reset();
+    GameStart::Reset();
+    PlayerInfoCtrl::Reset();
+    ConfigCtrl::Reset();
 }

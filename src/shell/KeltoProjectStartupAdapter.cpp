@@ -1,0 +1,76 @@
+#include "shell/KeltoProjectStartupAdapter.h"
+
+#include "config/ConfigCtrl.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/loop/Engine.h"
+#include "progress/PlayerInfoCtrl.h"
+#include "progress/PlayerInfoTick.h"
+#include "shell/StartupServices.h"
+#include "shell/ViewManager.h"
+
+namespace Kelto {
+
+Handle<GameObject> KeltoProjectStartupAdapter::adsPlayManager;
+Handle<GameObject> KeltoProjectStartupAdapter::bgmAudioSourceObj;
+Handle<GameObject> KeltoProjectStartupAdapter::playerInfoObj;
+Handle<GameObject> KeltoProjectStartupAdapter::uiMgrObj;
+Handle<GameObject> KeltoProjectStartupAdapter::dialogOpenManager;
+
+namespace {
+// A root object that survives every scene load, made only if its handle is empty.
+GameObject* EnsurePersistent(Handle<GameObject>& slot, const char* name, bool& created) {
+    created = !slot;
+    if (created) {
+        GameObject* object = GameObject::Create(name);
+        GameObject::DontDestroyOnLoad(object);
+        slot = object;
+    }
+    return slot.Get();
+}
+}  // namespace
+
+void KeltoProjectStartupAdapter::InitializeProjectRuntime() {
+    if (runtimeInitialized) return;
+    StartupServices& services = StartupServices::Current();
+    bool created = false;
+
+    GameObject* ads = EnsurePersistent(adsPlayManager, "AdsPlayManager", created);
+    if (created) services.AttachAdsPlayer(*ads);
+
+    EnsurePersistent(bgmAudioSourceObj, "AudioSource", created);
+
+    GameObject* profile = EnsurePersistent(playerInfoObj, "PlayerInfo", created);
+    if (created) profile->AddComponent<PlayerInfoTick>();
+
+    GameObject* views = EnsurePersistent(uiMgrObj, "ViewManager", created);
+    if (created) views->AddComponent<ViewManager>();
+
+    EnsurePersistent(dialogOpenManager, "dialogOpenManager", created);
+
+    if (!PlayerInfoCtrl::CheckKey("ItemCount4")) PlayerInfoCtrl::SaveCoinCount(kFirstRunCoins);
+    if (!PlayerInfoCtrl::CheckKey("ClientLanguageType")) {
+        PlayerInfoCtrl::SetLanguageType(LocalizationType::ENG);
+    }
+    PlayerInfoCtrl::CheckShipMainMonthId(Engine::Current().GetClock().LocalNow().month);
+
+    ConfigCtrl::SetCollectConfig();
+    ConfigCtrl::SetShipCollectConfig();
+    ConfigCtrl::SetLocalizationKeys(PlayerInfoCtrl::GetLanguageType());
+
+    runtimeInitialized = true;
+}
+
+void KeltoProjectStartupAdapter::OnOnlineBootstrapCompleted() {
+    PlayerInfoCtrl::userId = StartupServices::Current().StoredSessionUserId();
+    PlayerInfoCtrl::SetRegistTime();
+    PlayerInfoCtrl::CheckRegistTime();
+}
+
+void KeltoProjectStartupAdapter::EnterProject() {
+    StartupServices::Current().CloseLoadingView();
+    ViewManager::ClearInfo();
+    SceneManager::LoadScene("Start");
+}
+
+}  // namespace Kelto
