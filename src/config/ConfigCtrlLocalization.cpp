@@ -52,14 +52,28 @@ std::string ConfigCtrl::GetStringByKey(const std::string& key) {
 
 std::string ConfigCtrl::GetFormatString(const std::string& key,
                                         const std::vector<std::string>& values) {
-    std::string text = GetStringByKey(key);
-    for (size_t i = 0; i < values.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        for (size_t at = text.find(mark); at != std::string::npos;
-             at = text.find(mark, at + values[i].size()))
-            text.replace(at, mark.size(), values[i]);
+    const std::string text = GetStringByKey(key);
+    // One pass, so a value that itself looks like a placeholder is never filled again.
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '{') {
+            size_t close = text.find('}', i + 1);
+            if (close != std::string::npos && close > i + 1 && close - i <= 4) {
+                const std::string digits = text.substr(i + 1, close - i - 1);
+                if (digits.find_first_not_of("0123456789") == std::string::npos) {
+                    const size_t n = std::stoul(digits);
+                    if (n < values.size()) {
+                        out += values[n];
+                        i = close + 1;
+                        continue;
+                    }
+                }
+            }
+        }
+        out += text[i++];
     }
-    return text;
+    return out;
 }
 
 void ConfigCtrl::SetLocalizationCallBacks(const LocalizationCallBack& callBack, bool add) {

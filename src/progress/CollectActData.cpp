@@ -1,0 +1,92 @@
+#include "progress/CollectActData.h"
+
+#include "config/ConfigCtrl.h"
+#include "platform/storage/Prefs.h"
+#include "progress/PlayerInfoCtrl.h"
+#include "shell/Utility.h"
+
+namespace {
+constexpr const char* kCollectedCountKey = "CollectActCollectedCount";
+// Cups count from the sixth main level on (stored level 5 after the win's raise).
+constexpr int kLastLevelWithoutCups = 4;
+
+void StoreCollectedCount() {
+    Prefs::SetInt(kCollectedCountKey, CollectActData::collectedCount);
+}
+}  // namespace
+
+void CollectActData::CheckActTime() {
+    const int64_t start = PlayerInfoCtrl::GetLatestCollectActStartTime();
+    const int64_t week = Utility::GetCollectActStartStamp();
+    if (start < week) {
+        PlayerInfoCtrl::SaveCollectActLevel(0, 0);
+        PlayerInfoCtrl::SaveCollectActStartTime(week);
+    }
+    collectedCount = Prefs::GetInt(kCollectedCountKey, 0);
+}
+
+void CollectActData::CheckCollectActInfo() {
+    int prog = 0;
+    collectLevel = PlayerInfoCtrl::GetCollectActInfo(prog);
+    curProg = static_cast<float>(prog);
+    if (IsGetMax()) {
+        const std::optional<LevelData> last = GetCollectActLevelData(collectLevel - 1);
+        preConditionNum = last ? last->conditionNum : 0;
+    }
+}
+
+void CollectActData::AddCollect(int count) {
+    if (PlayerInfoCtrl::GetSavedLevel() <= kLastLevelWithoutCups || IsGetMax()) return;
+    collectedCount += count;
+    StoreCollectedCount();
+}
+
+void CollectActData::CalculateReward() {
+    const std::optional<LevelData> stage = CurLevelData();
+    float total = static_cast<float>(preConditionNum);
+    if (stage) {
+        total = curProg + static_cast<float>(collectedCount);
+        if (total >= static_cast<float>(stage->conditionNum)) {
+            // The stage is done: the start screen stores the next stage and reloads.
+            rewardDic[stage->itemType] += stage->itemCount;
+            curProg = static_cast<float>(stage->conditionNum);
+            preConditionNum = stage->conditionNum;
+            collectedCount = static_cast<int>(total) - stage->conditionNum;
+            StoreCollectedCount();
+            uplevel += 1;
+            return;
+        }
+    }
+    curProg = total;
+    collectedCount = 0;
+    StoreCollectedCount();
+    PlayerInfoCtrl::SaveCollectActLevel(collectLevel, static_cast<int>(curProg));
+}
+
+void CollectActData::SaveCollectActLevel(int level, int prog) {
+    if (level == -1) level = collectLevel;
+    if (prog == -1) prog = static_cast<int>(curProg);
+    PlayerInfoCtrl::SaveCollectActLevel(level, prog);
+}
+
+bool CollectActData::IsGetMax() {
+    return !CurLevelData();
+}
+
+std::optional<LevelData> CollectActData::CurLevelData() {
+    return ConfigCtrl::GetCollectionActLevelData(collectLevel);
+}
+
+std::optional<LevelData> CollectActData::GetCollectActLevelData(int index) {
+    return ConfigCtrl::GetCollectionActLevelData(index);
+}
+
+float CollectActData::GetProgRate() {
+    const std::optional<LevelData> stage = CurLevelData();
+    if (!stage || stage->conditionNum <= 0) return 1.0f;
+    return curProg / static_cast<float>(stage->conditionNum);
+}
+
+void CollectActData::SetCurLevelRate() {
+    if (!ConfigCtrl::totalCfg) ConfigCtrl::LoadTotalConfig();
+}

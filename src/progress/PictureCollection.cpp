@@ -1,0 +1,85 @@
+#include "progress/PictureCollection.h"
+
+#include "platform/storage/Prefs.h"
+
+#include <algorithm>
+
+namespace {
+std::string Info(int index, int count) {
+    return std::to_string(index) + "-" + std::to_string(count);
+}
+}  // namespace
+
+void PictureCollection::CheckCollectInfo(State& s, const Binding& b) {
+    int count = 0;
+    s.collectIndex = b.readProgress(count);
+    s.hasCollectedCount = static_cast<float>(count);
+}
+
+void PictureCollection::SaveCollectActLevel(State& s, const Binding& b, int index, int count) {
+    if (index == -1) index = s.collectIndex;
+    if (count == -1) count = static_cast<int>(s.hasCollectedCount);
+    b.writeProgress(Info(index, count));
+}
+
+void PictureCollection::AddCollect(State& s, const Binding& b, int count) {
+    if (IsMax(s, b))
+        s.collectedCount = 0;
+    else
+        s.collectedCount += count;
+}
+
+bool PictureCollection::IsMax(const State& s, const Binding& b) {
+    const std::optional<IdConfig> cur = b.entry(s.collectIndex);
+    if (!cur) return true;  // past the table (or no table): nothing left to fill
+    return !b.entry(s.collectIndex + 1) && s.hasCollectedCount >= cur->Condition;
+}
+
+std::optional<IdConfig> PictureCollection::CurLevelData(const State& s, const Binding& b) {
+    return b.entry(s.collectIndex);
+}
+
+int PictureCollection::GetCurLevelCondition(const State& s, const Binding& b) {
+    const std::optional<IdConfig> cur = b.entry(s.collectIndex);
+    return cur ? cur->Condition : 0;
+}
+
+float PictureCollection::GetProgRate(const State& s, const Binding& b) {
+    const int need = GetCurLevelCondition(s, b);
+    if (need <= 0) return 1.0f;  // a picture that needs nothing is full
+    return s.hasCollectedCount / static_cast<float>(need);
+}
+
+void PictureCollection::CalculateProgress(State& s, const Binding& b) {
+    const std::optional<IdConfig> cur = b.entry(s.collectIndex);
+    if (!cur) {
+        // No picture to pour into: the points have nowhere to go. Without this a screen that
+        // pours until nothing completes would count completions forever.
+        s.collectedCount = 0;
+        return;
+    }
+    const float need = static_cast<float>(cur->Condition);
+    const float total = s.hasCollectedCount + static_cast<float>(s.collectedCount);
+    if (total < need) {
+        s.collectedCount = 0;
+        s.hasCollectedCount = total;
+        b.writeProgress(Info(s.collectIndex, static_cast<int>(total)));
+        return;
+    }
+    s.hasCollectedCount = need;
+    s.uplevel += 1;
+    s.collectedCount = b.entry(s.collectIndex + 1) ? static_cast<int>(total - need) : 0;
+}
+
+int PictureCollection::GetStageCount(const State& s, const Binding& b) {
+    const float need = static_cast<float>(GetCurLevelCondition(s, b));
+    return std::max(0, static_cast<int>(s.hasCollectedCount + s.collectedCount - need));
+}
+
+bool PictureCollection::HasOpenLatestNew(const Binding& b) {
+    return Prefs::GetInt(b.latestNewKey, 0) == 1;
+}
+
+void PictureCollection::SetHasOpenLatestNew(const Binding& b) {
+    Prefs::SetInt(b.latestNewKey, 1);
+}

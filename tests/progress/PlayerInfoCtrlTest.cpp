@@ -1,0 +1,319 @@
+#include "progress/ProgressFixture.h"
+
+#include "platform/storage/Prefs.h"
+#include "progress/PlayerInfoTick.h"
+#include "shell/Utility.h"
+
+#include <functional>
+
+namespace {
+
+using DS = DailyDayLevelState;
+
+class PlayerInfoCtrlTest : public ProgressFixture {
+protected:
+    int Day(int d) { return PlayerInfoCtrl::GetShipMainDailyLevelDayState(d); }
+};
+
+TEST_F(PlayerInfoCtrlTest, FreshProfileReadsTheDefaults) {
+    // Nothing stored: zero levels and counts, settings on, English, skins locked, skin 0 in use.
+    EXPECT_EQ(PlayerInfoCtrl::curLevel(), 0);
+    EXPECT_EQ(PlayerInfoCtrl::shipCurLevel(), 0);
+    EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 0);
+    for (ItemType t : {ItemType::BusColor, ItemType::PassengerColor, ItemType::DirBoard})
+        EXPECT_EQ(PlayerInfoCtrl::GetItemCount(t), 0);
+    EXPECT_TRUE(PlayerInfoCtrl::GetVibration());
+    EXPECT_TRUE(PlayerInfoCtrl::GetSound());
+    EXPECT_TRUE(PlayerInfoCtrl::GetBgm());
+    EXPECT_EQ(PlayerInfoCtrl::GetLanguageType(), LocalizationType::ENG);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(PlayerInfoCtrl::GetSkinState(i), SkinState::IsLock);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(PlayerInfoCtrl::GetShipSkinState(i), SkinState::IsLock);
+    EXPECT_EQ(PlayerInfoCtrl::GetCurUseSkinIndex(), 0);
+    EXPECT_EQ(PlayerInfoCtrl::GetShipCurUseSkinIndex(), 0);
+    EXPECT_TRUE(PlayerInfoCtrl::GetItemUnlocked(ItemType::DirBoard));
+    EXPECT_FALSE(PlayerInfoCtrl::HasShowedCrystalGuide());
+    EXPECT_FALSE(PlayerInfoCtrl::CheckKey("ItemCount4"));
+    EXPECT_EQ(PlayerInfoCtrl::curLevelFolder, LevelConfigFolderType::Normal);
+    EXPECT_TRUE(PlayerInfoCtrl::userId.empty());
+    EXPECT_TRUE(PlayerInfoCtrl::curShipDayData.IsEmpty);
+    EXPECT_TRUE(flow.notices.empty()) << "reading never notifies";
+}
+
+TEST_F(PlayerInfoCtrlTest, KeyFamiliesAndClamp) {
+    // Counts live under "ItemCount" + value, unlock flags under "HasGetItem" + name; -5 is 0.
+    PlayerInfoCtrl::SaveCoinCount(800);
+    EXPECT_EQ(Prefs::GetInt("ItemCount4"), 800);
+    PlayerInfoCtrl::SaveItemCount(ItemType::DirBoard, -5);
+    EXPECT_TRUE(Prefs::HasKey("ItemCount2"));
+    EXPECT_EQ(PlayerInfoCtrl::GetItemCount(ItemType::DirBoard), 0);
+    PlayerInfoCtrl::SetItemUnlocked(ItemType::BusColor);
+    EXPECT_EQ(Prefs::GetInt("HasGetItemBusColor"), 1);
+    PlayerInfoCtrl::SetItemUnlockedFlag(static_cast<ItemType>(3), 1);
+    EXPECT_EQ(Prefs::GetInt("HasGetItem3"), 1);
+    PlayerInfoCtrl::SaveSkinState(4, SkinState::IsUnlock);
+    EXPECT_EQ(Prefs::GetInt("SkinIndexState4"), 1);
+    PlayerInfoCtrl::SaveShipSkinState(8, SkinState::IsUnlock);
+    EXPECT_EQ(Prefs::GetInt("ShipSkinIndexState8"), 1);
+    PlayerInfoCtrl::SetShipMainDailyBoxGiftState(3, 1);
+    EXPECT_EQ(Prefs::GetInt("ShipMainDailyBoxGiftState3"), 1);
+}
+
+TEST_F(PlayerInfoCtrlTest, SettingsAreStoredInverted) {
+    // 0 means on so that a missing key is on; "Vibrate" = 1 reads as off.
+    Prefs::SetInt("Vibrate", 1);
+    EXPECT_FALSE(PlayerInfoCtrl::GetVibration());
+    PlayerInfoCtrl::SetSound(false);
+    EXPECT_EQ(Prefs::GetInt("Sound", -1), 1);
+    PlayerInfoCtrl::SetBgm(true);
+    EXPECT_EQ(Prefs::GetInt("HasBgm", -1), 0);
+    EXPECT_FALSE(PlayerInfoCtrl::GetSound());
+    EXPECT_TRUE(PlayerInfoCtrl::GetBgm());
+    // A language number this build does not know reads as English.
+    Prefs::SetInt("ClientLanguageType", 42);
+    EXPECT_EQ(PlayerInfoCtrl::GetLanguageType(), LocalizationType::ENG);
+}
+
+TEST_F(PlayerInfoCtrlTest, EveryCloudReasonReachesTheFacade) {
+    // Each setter announces its reason; skin states ask for an immediate save.
+    struct Case {
+        std::function<void()> write;
+        RecordingFlow::Notice want;
+    };
+    const Case cases[] = {
+        {[] { PlayerInfoCtrl::SaveLevel(3); }, {"main_level_progress", false}},
+        {[] { PlayerInfoCtrl::SaveShipLevel(2); }, {"ship_level_progress", false}},
+        {[] { PlayerInfoCtrl::SaveCoinCount(5); }, {"item_count_Coin", false}},
+        {[] { PlayerInfoCtrl::SaveItemCount(ItemType::PassengerColor, 1); },
+         {"item_count_PassengerColor", false}},
+        {[] { PlayerInfoCtrl::SetItemUnlocked(ItemType::DirBoard); },
+         {"item_unlock_DirBoard", false}},
+        {[] { PlayerInfoCtrl::SaveSkinState(1, SkinState::IsUnlock); }, {"main_skin_state", true}},
+        {[] { PlayerInfoCtrl::SaveCurUseSkinIndex(1); }, {"main_skin_equipped", false}},
+        {[] { PlayerInfoCtrl::SaveShipSkinState(1, SkinState::IsUnlock); },
+         {"ship_skin_state", true}},
+        {[] { PlayerInfoCtrl::SaveShipCurUseSkinIndex(1); }, {"ship_skin_equipped", false}},
+        {[] { PlayerInfoCtrl::SetShipMainMonthId(4); }, {"ship_daily_month_reset", false}},
+        {[] { PlayerInfoCtrl::SetShipMainDailyLevelDayState(3, 1); },
+         {"ship_daily_level_state", false}},
+        {[] { PlayerInfoCtrl::SetShipMainDailyBoxGiftState(0, 1); },
+         {"ship_daily_box_reward", false}},
+        {[] { PlayerInfoCtrl::SetShipMainDailyLevelFreeTimeStamp(86400); },
+         {"ship_daily_free_refresh", false}},
+        {[] { PlayerInfoCtrl::SaveCollectActLevel(1, 2); }, {"collect_activity_progress", false}},
+        {[] { PlayerInfoCtrl::SaveCollectActStartTime(100); }, {"collect_activity_window", false}},
+        {[] { PlayerInfoCtrl::SetCollectIndex("1-2"); }, {"main_collect_progress", false}},
+        {[] { PlayerInfoCtrl::SetShipCollectIndex("1-2"); }, {"ship_collect_progress", false}},
+        {[] { PlayerInfoCtrl::SetTodayFreeCoin(86400); }, {"daily_free_coin_claim", false}},
+        {[] { PlayerInfoCtrl::SetVibration(false); }, {"settings_vibration", false}},
+        {[] { PlayerInfoCtrl::SetSound(false); }, {"settings_sound", false}},
+        {[] { PlayerInfoCtrl::SetBgm(false); }, {"settings_bgm", false}},
+        {[] { PlayerInfoCtrl::SetLanguageType(LocalizationType::JPN); },
+         {"settings_language", false}},
+    };
+    for (const Case& c : cases) {
+        flow.notices.clear();
+        c.write();
+        ASSERT_EQ(flow.notices.size(), 1u) << c.want.reason;
+        EXPECT_EQ(flow.notices[0], c.want);
+    }
+
+    // Writes without a reason stay quiet.
+    flow.notices.clear();
+    PlayerInfoCtrl::SetShowedCrystalGuide();
+    PlayerInfoCtrl::HasShowedShipTipGuide();
+    PlayerInfoCtrl::AddAndGetItemUseItems();
+    PlayerInfoCtrl::SetContinuousWin(0);
+    PlayerInfoCtrl::SetTodayHasOpenedScoreView();
+    PlayerInfoCtrl::SetItemUnlockedFlag(ItemType::Coin, 1);
+    EXPECT_TRUE(flow.notices.empty());
+
+    // While suppressed (a downloaded save being applied) nothing reaches the flow.
+    Kelto::GoogleSdkRuntime::SuppressCloudSaveNotifications(true);
+    for (const Case& c : cases) c.write();
+    EXPECT_TRUE(flow.notices.empty());
+    Kelto::GoogleSdkRuntime::SuppressCloudSaveNotifications(false);
+    PlayerInfoCtrl::SaveLevel(9);
+    EXPECT_EQ(flow.notices.size(), 1u);
+}
+
+TEST_F(PlayerInfoCtrlTest, NewMonthResetsTheCalendarAndRefreshesToday) {
+    // March 10: days 1..10 due, today free, 11..31 not open, boxes gone, one month notice.
+    Driver().Clock().SetLocal(2024, 2, 20, 9, 0, 0, 7200);
+    PlayerInfoCtrl::CheckShipMainMonthId();
+    PlayerInfoCtrl::SetShipMainDailyLevelDayState(5, static_cast<int>(DS::HasDone));
+    PlayerInfoCtrl::SetShipMainDailyBoxGiftState(2, 1);
+
+    Driver().Clock().SetLocal(2024, 3, 10, 8, 30, 0, 7200);
+    flow.notices.clear();
+    PlayerInfoCtrl::CheckShipMainMonthId(99);
+    EXPECT_EQ(PlayerInfoCtrl::GetShipMainMonthId(), 3);
+    EXPECT_EQ(Day(5), static_cast<int>(DS::NotDone)) << "a new month forgets last month's wins";
+    EXPECT_EQ(Day(1), static_cast<int>(DS::NotDone));
+    EXPECT_EQ(Day(9), static_cast<int>(DS::NotDone));
+    EXPECT_EQ(Day(10), static_cast<int>(DS::FreeTime));
+    EXPECT_EQ(Day(11), static_cast<int>(DS::NotOpen));
+    EXPECT_EQ(Day(31), static_cast<int>(DS::NotOpen));
+    for (int b = 0; b < 4; ++b)
+        EXPECT_FALSE(Prefs::HasKey("ShipMainDailyBoxGiftState" + std::to_string(b)));
+    EXPECT_EQ(PlayerInfoCtrl::GetShipMainDailyLevelFreeTimeStamp(),
+              Utility::GetCurDay24TimeStamp());
+
+    int monthNotices = 0, dayNotices = 0, refreshNotices = 0;
+    for (const auto& n : flow.notices) {
+        monthNotices += n.reason == "ship_daily_month_reset";
+        dayNotices += n.reason == "ship_daily_level_state";
+        refreshNotices += n.reason == "ship_daily_free_refresh";
+    }
+    EXPECT_EQ(monthNotices, 1);
+    EXPECT_EQ(dayNotices, 31);
+    EXPECT_EQ(refreshNotices, 1);
+}
+
+TEST_F(PlayerInfoCtrlTest, SecondLaunchSameDayChangesNothing) {
+    // The refresh stamp says today ran: a day used up since stays used up.
+    Driver().Clock().SetLocal(2024, 5, 14, 7, 0, 0, -18000);
+    PlayerInfoCtrl::CheckShipMainMonthId();
+    PlayerInfoCtrl::SetShipMainDailyLevelDayState(14, static_cast<int>(DS::NotDone));
+    Relaunch();
+    ResetDataLayer();
+    Kelto::GoogleSdkRuntime::Register(&flow);
+    Driver().Clock().SetLocal(2024, 5, 14, 23, 59, 0, -18000);
+    flow.notices.clear();
+    PlayerInfoCtrl::CheckShipMainMonthId();
+    EXPECT_EQ(Day(14), static_cast<int>(DS::NotDone));
+    EXPECT_TRUE(flow.notices.empty());
+}
+
+TEST_F(PlayerInfoCtrlTest, NextDayKeepsWinsAndMovesTheFreeDay) {
+    // Done days stay done; yesterday's free day becomes due; today is free.
+    Driver().Clock().SetLocal(2024, 5, 14, 7, 0, 0, 32400);
+    PlayerInfoCtrl::CheckShipMainMonthId();
+    PlayerInfoCtrl::SetShipMainDailyLevelDayState(3, static_cast<int>(DS::HasDone));
+    EXPECT_EQ(Day(14), static_cast<int>(DS::FreeTime));
+
+    Driver().Clock().SetLocal(2024, 5, 15, 0, 0, 1, 32400);
+    PlayerInfoCtrl::CheckShipMainMonthId();
+    EXPECT_EQ(Day(3), static_cast<int>(DS::HasDone));
+    EXPECT_EQ(Day(14), static_cast<int>(DS::NotDone));
+    EXPECT_EQ(Day(15), static_cast<int>(DS::FreeTime));
+    EXPECT_EQ(Day(16), static_cast<int>(DS::NotOpen));
+}
+
+TEST_F(PlayerInfoCtrlTest, FreeCoinsLastUntilLocalMidnight) {
+    // Never claimed is false; a claim holds for the rest of the local day only.
+    Driver().Clock().SetLocal(2024, 6, 1, 22, 0, 0, 19800);
+    EXPECT_FALSE(PlayerInfoCtrl::HasGetTodayFreeCoin());
+    PlayerInfoCtrl::SetTodayFreeCoin(Utility::GetCurDay24TimeStamp());
+    EXPECT_TRUE(PlayerInfoCtrl::HasGetTodayFreeCoin());
+    Driver().Clock().SetLocal(2024, 6, 1, 23, 59, 59, 19800);
+    EXPECT_TRUE(PlayerInfoCtrl::HasGetTodayFreeCoin());
+    Driver().Clock().SetLocal(2024, 6, 2, 0, 0, 0, 19800);
+    EXPECT_FALSE(PlayerInfoCtrl::HasGetTodayFreeCoin());
+}
+
+TEST_F(PlayerInfoCtrlTest, GuidesAndCounters) {
+    // The ship tip guide is new exactly once; booster uses count up from 1.
+    EXPECT_FALSE(PlayerInfoCtrl::HasShowedShipTipGuide());
+    EXPECT_TRUE(PlayerInfoCtrl::HasShowedShipTipGuide());
+    EXPECT_TRUE(PlayerInfoCtrl::HasShowedShipTipGuide());
+    EXPECT_EQ(PlayerInfoCtrl::AddAndGetItemUseItems(), 1);
+    EXPECT_EQ(PlayerInfoCtrl::AddAndGetItemUseItems(), 2);
+    PlayerInfoCtrl::SetShowedCrystalGuide();
+    EXPECT_TRUE(PlayerInfoCtrl::HasShowedCrystalGuide());
+    Driver().Clock().SetLocal(2024, 3, 10, 15, 0, 0, 0);
+    PlayerInfoCtrl::SetTodayHasOpenedScoreView();
+    EXPECT_EQ(Prefs::GetString("TodayOpenedScoreViewTimeStamp"),
+              std::to_string(CivilDate::DaysFromCivil(2024, 3, 11) * 86400));
+}
+
+TEST_F(PlayerInfoCtrlTest, CollectionStrings) {
+    // "3-7" reads as 3 and 7; empty as 0 and 0 silently; anything else 0 and 0 with a warning.
+    struct Case {
+        const char* stored;
+        int index, second;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"3-7", 3, 7, false}, {"", 0, 0, false},     {"12-0", 12, 0, false},
+        {"3", 0, 0, true},    {"a-b", 0, 0, true},   {"3-7-1", 0, 0, true},
+        {"-3-7", 0, 0, true}, {"3.5-2", 0, 0, true}, {"99999999999-1", 0, 0, true},
+        {"3-", 0, 0, true},   {" 3-7", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        Logs().Clear();
+        Prefs::SetString("CollectedInfo", c.stored);
+        int second = -1;
+        EXPECT_EQ(PlayerInfoCtrl::GetCollectIndex(second), c.index) << c.stored;
+        EXPECT_EQ(second, c.second) << c.stored;
+        EXPECT_EQ(Logs().Count(LogLevel::Warning), c.warns ? 1 : 0) << c.stored;
+    }
+    PlayerInfoCtrl::SaveCollectActLevel(2, 9);
+    int prog = 0;
+    EXPECT_EQ(PlayerInfoCtrl::GetCollectActInfo(prog), 2);
+    EXPECT_EQ(prog, 9);
+}
+
+TEST_F(PlayerInfoCtrlTest, ActivityWindowStartsThisWeek) {
+    // An empty start becomes this week's Sunday 00:00 local, in true Unix seconds, and sticks.
+    Driver().Clock().SetLocal(2024, 3, 13, 10, 0, 0, 3600);  // a Wednesday, UTC+1
+    const int64_t sunday = CivilDate::DaysFromCivil(2024, 3, 10) * 86400 - 3600;
+    EXPECT_EQ(PlayerInfoCtrl::GetLatestCollectActStartTime(), sunday);
+    EXPECT_EQ(Prefs::GetString("CollectActStartTime"), std::to_string(sunday));
+    Driver().Clock().SetLocal(2024, 3, 20, 10, 0, 0, 3600);
+    EXPECT_EQ(PlayerInfoCtrl::GetLatestCollectActStartTime(), sunday);
+}
+
+class PlayerInfoOnlineTimeTest : public PlayerInfoCtrlTest {
+protected:
+    PlayerInfoOnlineTimeTest() {
+        ProfileAnalytics a;
+        a.behaviour = [this](int id, const std::string& d) {
+            events.push_back(std::to_string(id) + " " + d);
+        };
+        a.trigger = [this](const std::string& n, const std::vector<std::string>& args) {
+            events.push_back(n + "/" + std::to_string(args.size()));
+        };
+        PlayerInfoCtrl::SetAnalytics(a);
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(PlayerInfoOnlineTimeTest, CounterSendsItsEventOnceAt1200) {
+    // The tick on "PlayerInfo" counts whole seconds to 1200, sends online_20mins once, stops.
+    PlayerInfoCtrl::SetRegistTime();
+    PlayerInfoCtrl::SetRegistTime();
+    EXPECT_EQ(events, (std::vector<std::string>{"1000000 NewInGame"}));
+    PlayerInfoCtrl::SaveOnLineTime(1195);
+    PlayerInfoCtrl::CheckRegistTime();
+    ASSERT_TRUE(PlayerInfoCtrl::startOnLine);
+
+    GameObject* carrier = GameObject::Create("PlayerInfo");
+    carrier->AddComponent<PlayerInfoTick>();
+    Driver().StepSeconds(4.9);
+    EXPECT_EQ(PlayerInfoCtrl::GetOnLineSecond(), 1199);
+    Driver().StepSeconds(3);
+    EXPECT_EQ(PlayerInfoCtrl::GetOnLineSecond(), 1200);
+    EXPECT_FALSE(PlayerInfoCtrl::startOnLine);
+    EXPECT_EQ(events.back(), "online_20mins/0");
+    EXPECT_EQ(events.size(), 2u);
+
+    // A later launch inside the first day does not count again.
+    PlayerInfoCtrl::Reset();
+    PlayerInfoCtrl::CheckRegistTime();
+    EXPECT_FALSE(PlayerInfoCtrl::startOnLine);
+}
+
+TEST_F(PlayerInfoOnlineTimeTest, CountingOnlyDuringTheFirstDay) {
+    // Registered more than 24 hours ago: no counting; just inside: counting.
+    Driver().Clock().SetLocal(2024, 1, 1, 12, 0, 0, 0);
+    PlayerInfoCtrl::SetRegistTime();
+    Driver().Clock().SetLocal(2024, 1, 2, 11, 59, 59, 0);
+    PlayerInfoCtrl::CheckRegistTime();
+    EXPECT_TRUE(PlayerInfoCtrl::startOnLine);
+    PlayerInfoCtrl::Reset();
+    Driver().Clock().SetLocal(2024, 1, 2, 12, 0, 0, 0);
+    PlayerInfoCtrl::CheckRegistTime();
+    EXPECT_FALSE(PlayerInfoCtrl::startOnLine);
+}
+
+}  // namespace
