@@ -1,5 +1,13 @@
+#include "bus/BusEx.h"
+#include "bus/GameLogic.h"
+#include "bus/PassengerEx.h"
+#include "bus/WaitPosEx.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "shell/GameComponents.h"
 
-#include "platform/templates/ComponentRegistry.h"
-
-void RegisterBusComponents() {}
+void RegisterBusComponents() {
+    ComponentRegistry::Register<GameLogic>("GameLogic");
+    ComponentRegistry::Register<BusEx>("BusEx");
+    ComponentRegistry::Register<PassengerEx>("PassengerEx");
+    ComponentRegistry::Register<WaitPosEx>("WaitPosEx");
+}

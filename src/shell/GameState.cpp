@@ -1,5 +1,7 @@
 #include "shell/GameState.h"
 
+#include "bus/GameLogic.h"
+#include "bus/GameScreens.h"
 #include "config/ConfigCtrl.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/GameStart.h"
@@ -14,4 +16,6 @@ void ResetGameState() {
     GameStart::Reset();
     PlayerInfoCtrl::Reset();
     ConfigCtrl::Reset();
+    GameLogic::ResetStatics();
+    GameScreens::Set(nullptr);
 }

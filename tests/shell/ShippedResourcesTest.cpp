@@ -5,12 +5,23 @@
 #include "support/EngineFixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+bool IsMaterialFile(const fs::path& file) {
+    std::ifstream in(file);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object() || doc.empty()) return false;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (it.key().empty() || it.key()[0] != '_') return false;
+    }
+    return true;
+}
 
 std::vector<std::string> ShippedJson(const std::string& folder) {
     std::vector<std::string> paths;
@@ -21,6 +32,8 @@ std::vector<std::string> ShippedJson(const std::string& folder) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         // Settings files beside pictures ("x.png.json") are not templates.
         if (entry.path().stem().extension() == ".png") continue;
+        // Material files ("Prefab/Skin/0/Color/0/3") hold only "_Property" keys: not templates.
+        if (IsMaterialFile(entry.path())) continue;
         fs::path rel = fs::relative(entry.path(), root);
         rel.replace_extension();
         paths.push_back(rel.generic_string());

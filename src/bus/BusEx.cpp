@@ -1,0 +1,404 @@
+#include "bus/BusEx.h"
+
+#include "bus/BusRules.h"
+#include "bus/BusServices.h"
+#include "bus/GameLogic.h"
+#include "bus/GameScreens.h"
+#include "bus/WaitPosEx.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MathUtil.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Time.h"
+#include "platform/resources/Resources.h"
+#include "platform/templates/TemplateFields.h"
+#include "shell/PublicConst.h"
+
+#include <algorithm>
+
+namespace {
+constexpr float kGrowTo = 1.2f;
+constexpr float kGrowRate = 0.5f;
+constexpr float kRetreatSnap = 0.3f;
+constexpr float kWaypointReach = 0.5f;
+constexpr float kBumpSeconds = 0.3f;
+
+bool Contains(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
+}  // namespace
+
+void BusEx::Load(TemplateFields& fields) {
+    const int type = fields.Int("seatType", 0);
+    if (type < 0 || type > 2) {
+        Log::Error("BusEx: seatType {} is not 0, 1 or 2; using 0", type);
+        seatType = BusSeatType::FourSeat;
+    } else {
+        seatType = static_cast<BusSeatType>(type);
+    }
+    baseRenderPath = fields.String("baseRender", "");
+}
+
+int BusEx::Seats() const {
+    return PublicConst::BusTypeCapability[static_cast<int>(seatType)];
+}
+
+void BusEx::Awake() {
+    GameObject& self = gameObject();
+    if (!baseRenderPath.empty()) baseRender = self.FindChild(baseRenderPath);
+    if (!baseRender) Log::Error("baseRender缺失，请检查资源 {}", self.Path());
+    myCollider = BusServices::FindCollider(self);
+    shakeTran = self.FindChild("LeaveOffset/offset");
+    if (baseRender) {
+        if (GameObject* parent = baseRender->Parent()) roof = parent->FindChild("che_ding");
+    }
+    seatsPart = self.FindChild("LeaveOffset/offset/zuo_yi");
+    trail = self.FindChild("LeaveOffset/weiqi_zuji");
+    bumpAnim = self.FindChild("LeaveOffset/offset/BumpAnim");
+    arrow = self.FindChild("LeaveOffset/offset/BumpAnim/Arrow");
+    cupMarker = self.FindChild("LeaveOffset/offset/Cup");
+    for (int k = 1; k <= Seats(); ++k) {
+        const std::string seat = "LeaveOffset/offset/RoleSeat" + std::to_string(k);
+        roles.emplace_back(self.FindChild(seat + "/Role"));
+        stars.emplace_back(self.FindChild(seat + "/star"));
+        roleFaces.emplace_back(self.FindChild(seat + "/FaceParent/Face"));
+        if (roles.back()) roles.back()->SetActive(false);
+        if (stars.back()) stars.back()->SetActive(false);
+        if (roleFaces.back()) roleFaces.back()->SetActive(false);
+    }
+    starHideCoroutines.resize(roles.size());
+    for (int k = 0; k < 3; ++k) {
+        rayTrans.emplace_back(self.FindChild("Ray" + std::to_string(k)));
+        if (!rayTrans.back()) Log::Error("BusEx: {} lacks Ray{}", self.Path(), k);
+    }
+    if (seatsPart) seatsPart->SetActive(false);
+    if (cupMarker) cupMarker->SetActive(false);
+    animState = -2;
+}
+
+void BusEx::OnDestroy() {
+    for (RoutineHandle& h : starHideCoroutines) h.Stop();
+    if (GameObject* eff = hitEff.Get()) GameObject::Destroy(eff);
+}
+
+void BusEx::SetData(const BusPiece& piece) {
+    config = piece;
+    ShowCupFlag = piece.ShowCupFlag;
+    CupFlag = ShowCupFlag;
+    if (cupMarker) cupMarker->SetActive(ShowCupFlag);
+    capability = Seats();
+    onboardCount = capability;
+    if (myColor < 0) myColor = piece.colors.empty() ? 0 : piece.colors.front();
+    SetShowColor(myColor);
+}
+
+void BusEx::SetShowColor(int c) {
+    if (c < 0 || c >= 10) {
+        Log::Error("BusEx: colour {} is outside 0..9 on {}", c, gameObject().Path());
+        return;
+    }
+    const GameLogic::ColorMapping& map = GameLogic::Mapping();
+    for (const Handle<GameObject>& role : roles) {
+        if (!role) continue;
+        BusServices::SetMaterialColor(*role, "_Color", map.Colors[c]);
+        if (map.openEmissions[c]) {
+            BusServices::SetMaterialColor(*role, "_EmissionColor", map.skinEmissionColors[c]);
+            BusServices::SetMaterialFloat(*role, "_Glossiness", map.skinEmissionSmoothnesses[c]);
+        } else {
+            BusServices::SetMaterialColor(*role, "_EmissionColor", {0, 0, 0, 1});
+            BusServices::SetMaterialFloat(*role, "_Glossiness", 0.5f);
+        }
+    }
+    const std::array<std::string, 10>& mats = seatType == BusSeatType::FourSeat  ? map.FourBusColors
+                                              : seatType == BusSeatType::SixSeat ? map.SixBusColors
+                                                                                 : map.TenBusColors;
+    if (!mats[c].empty()) {
+        if (baseRender) BusServices::SetMaterial(*baseRender, mats[c]);
+        if (roof) BusServices::SetMaterial(*roof, mats[c]);
+    }
+}
+
+void BusEx::SetColliderEnabled(bool on) {
+    if (myCollider) myCollider->SetEnabled(on);
+}
+
+void BusEx::ClickBus() {
+    BusServices::PlayVibration(120, 20);
+    if (move || retreat || moveToWait) return;
+    GameLogic* logic = GameLogic::Instance();
+    if (!logic) return;
+    rayCheckWallResult = RayCheckWall();
+    int slot = -1;
+    if (rayCheckWallResult) {
+        logic->GetEmptyWaitPos(slot, false);
+        if (slot < 0) {
+            GameScreens::Get().FloatingText("noMoreWaitPos");
+            return;
+        }
+        BusLogicInWaitPos(slot);
+        moveToWaitScaleChange = true;
+    } else {
+        logic->GetEmptyWaitPos(slot, true);
+        if (slot < 0) {
+            GameScreens::Get().FloatingText("noMoreWaitPos");
+            return;
+        }
+    }
+    OriginalPos = transform().Position();
+    move = true;
+    const glm::vec3 forward = transform().Forward();
+    moveDir = glm::length(forward) > 0.00001f ? glm::normalize(forward) : glm::vec3(0);
+}
+
+bool BusEx::RayCheckWall() {
+    bool free = true;
+    bool haveHit = false;
+    float nearest = 0;
+    for (const Handle<GameObject>& ray : rayTrans) {
+        if (!ray) continue;
+        BusServices::RayHit hit;
+        const Transform& t = ray->transform();
+        if (!BusServices::Raycast(t.Position(), t.Forward(), kRayLength, hit)) continue;
+        if (!hit.object || hit.object == &gameObject()) continue;
+        if (!Contains(hit.object->Name(), "bus")) continue;
+        if (!haveHit || hit.distance < nearest) {
+            haveHit = true;
+            nearest = hit.distance;
+            hitPoint = hit.point;
+            hitPointDistance = hit.distance;
+        }
+        BusEx* other = hit.object->GetComponent<BusEx>();
+        if (other && other->waitPosIndex == -1) free = false;
+    }
+    rayHitedWall = free;
+    return free;
+}
+
+void BusEx::BusLogicInWaitPos(int slot) {
+    waitPosIndex = slot;
+    GameLogic* logic = GameLogic::Instance();
+    if (BusServices::CurLevel() == 0) {
+        const int id = 1000001 + clickedIdx;
+        BusServices::Behaviour(id, std::to_string(id));
+        ++clickedIdx;
+    }
+    if (logic) logic->SetBusInWait(this, slot);
+}
+
+void BusEx::StepGrow(float dt) {
+    glm::vec3 s = transform().LocalScale() + glm::vec3(kGrowRate * dt);
+    // A hair of slack so float steps of 0.01 reach 1.2 on the 20th step.
+    if (s.x >= kGrowTo - 1e-4f) {
+        s = glm::vec3(kGrowTo);
+        moveToWaitScaleChange = false;
+    }
+    transform().SetLocalScale(s);
+}
+
+void BusEx::StepPath(float dt) {
+    glm::vec3 pos = transform().Position();
+    if (tempTarget.x == BusRules::kNoTarget) {
+        if (pathPoint.empty()) {
+            moveToWait = false;
+            if (moveEnd) {
+                auto end = std::move(moveEnd);
+                moveEnd = nullptr;
+                end();
+            }
+            return;
+        }
+        tempTarget = pathPoint.front();
+        pathPoint.erase(pathPoint.begin());
+        tempPos = pos;
+        while (!pathPoint.empty() && glm::distance(tempTarget, pos) <= kWaypointReach) {
+            tempTarget = pathPoint.front();
+            pathPoint.erase(pathPoint.begin());
+        }
+    }
+    const glm::vec3 d = tempTarget - tempPos;
+    const float len = glm::length(d);
+    const glm::vec3 dir = len > 0.00001f ? d / len : glm::vec3(0);
+    const float step = PublicConst::BusMoveSpeed * dt;
+    pos.x += dir.x * step;
+    pos.z += dir.z * step;
+    const float yaw = BusRules::BusYaw(d);
+    if (yaw != moveAngle) {
+        moveAngle = yaw;
+        transform().SetLocalRotation(MathUtil::Euler(0, yaw, 0));
+    }
+    if (glm::distance(pos, tempTarget) <= kWaypointReach || glm::length(dir * step) == 0) {
+        pos = tempTarget;
+        tempTarget = {BusRules::kNoTarget, 0, 0};
+    }
+    transform().SetPosition(pos);
+}
+
+void BusEx::FixedUpdate() {
+    const float dt = Time::FixedDeltaTime();
+    if (moveToWaitScaleChange) StepGrow(dt);
+    if (move) {
+        transform().SetPosition(transform().Position() + moveDir * PublicConst::BusMoveSpeed * dt);
+        if (!pathPoint.empty() && BusRules::IsOutsideBoard(transform().Position())) {
+            move = false;
+            moveToWait = true;
+        }
+    } else if (retreat) {
+        glm::vec3 pos = transform().Position() + moveDir * PublicConst::BusRetreatSpeed * dt;
+        if (glm::distance(pos, OriginalPos) <= kRetreatSnap) {
+            pos = OriginalPos;
+            retreat = false;
+        }
+        transform().SetPosition(pos);
+    } else if (moveToWait) {
+        StepPath(dt);
+    }
+    if (showBoardShake && shakeTran) {
+        // Two steps up by 0.05, two steps down.
+        const float delta = shakeAnimFrame > 2 ? 0.05f : -0.05f;
+        shakeTran->transform().SetLocalScale(shakeTran->transform().LocalScale() +
+                                             glm::vec3(delta));
+        if (--shakeAnimFrame <= 0) {
+            showBoardShake = false;
+            shakeTran->transform().SetLocalScale(glm::vec3(1));
+        }
+    }
+    if (bumpTime > 0 && bumpAnim) {
+        bumpTime = std::max(0.0f, bumpTime - dt);
+        const float wobble = 1.0f + 0.08f * std::sin(bumpTime / kBumpSeconds * 3.14159265f);
+        bumpAnim->transform().SetLocalScale(glm::vec3(wobble));
+    }
+    if (busLeaveFaceFollow) {
+        GameLogic* logic = GameLogic::Instance();
+        GameObject* camera = logic ? logic->MainCamera() : nullptr;
+        if (camera) {
+            for (const Handle<GameObject>& f : roleFaces) {
+                if (!f) continue;
+                f->transform().SetRotation(MathUtil::LookRotation(f->transform().Position() -
+                                                                  camera->transform().Position()));
+            }
+        }
+    }
+}
+
+void BusEx::OnTriggerEnter(BoxCollider& other) {
+    if (!move && !rayCheckWallResult) return;
+    GameObject& otherObject = BusServices::ColliderObject(other);
+    const std::string& name = otherObject.Name();
+    if (Contains(name, "Wall")) {
+        if (rayCheckWallResult) {
+            ReachWall(name);
+        } else if (move) {
+            // The bus that blocked the way drove off before this one reached it: come back
+            // rather than drive on past the board for ever.
+            move = false;
+            retreat = true;
+            moveDir = -moveDir;
+        }
+    } else if (Contains(name, "bus") && !rayCheckWallResult) {
+        Crash(otherObject);
+    }
+}
+
+void BusEx::ReachWall(const std::string& wallName) {
+    GameLogic* logic = GameLogic::Instance();
+    if (!logic || waitPosIndex < 0) return;
+    pathPoint.clear();
+    SetColliderEnabled(false);
+    retreat = false;
+    glm::vec3 slotPos, corner;
+    logic->GetWaitPosAndCorner(waitPosIndex, slotPos, corner);
+    pathPoint = BusRules::WallPath(BusRules::WallSideOf(wallName), transform().Position().x,
+                                   logic->LeftPathTargetPoint(), logic->RightPathTargetPoint(),
+                                   corner, slotPos);
+    moveEnd = [this] { BusHasArriveWaitPos(); };
+}
+
+void BusEx::Crash(GameObject& other) {
+    if (GameObject* old = hitEff.Get()) GameObject::Destroy(old);
+    if (BusEx* otherBus = other.GetComponent<BusEx>()) otherBus->PlayBump();
+    GameObject* parent = gameObject().Parent();
+    const glm::vec3 euler = transform().LocalEulerAngles() + glm::vec3(0, 180, 0);
+    if (GameObject* eff = Resources::Instantiate("Effect/scene/bump_eff", parent)) {
+        eff->transform().SetPosition(hitPoint);
+        eff->transform().SetLocalRotation(MathUtil::Euler(euler));
+        hitEff = eff;
+        StartRoutine(RemoveEffectLater(eff));
+    }
+    BusServices::PlayClip(AudioType::CarCrash);
+    move = false;
+    retreat = true;
+    moveDir = -moveDir;
+}
+
+Routine BusEx::RemoveEffectLater(Handle<GameObject> effect) {
+    co_await WaitSeconds(1.0);
+    if (GameObject* e = effect.Get()) GameObject::Destroy(e);
+}
+
+void BusEx::PlayBump() {
+    bumpTime = kBumpSeconds;
+}
+
+void BusEx::BusHasArriveWaitPos() {
+    GameLogic* logic = GameLogic::Instance();
+    if (logic) logic->dirBoardItemState = false;
+    arriveWait = true;
+    if (roof) roof->SetActive(false);
+    if (arrow) arrow->SetActive(false);
+    if (seatsPart) seatsPart->SetActive(true);
+    if (logic) {
+        logic->colorBoardBusDic[myColor].emplace_back(this);
+        logic->CheckPassengerOnBoard();
+    }
+}
+
+void BusEx::PassengerOnBoardEnd() {
+    const int s = Seats() - capability;
+    if (s < 0 || s >= static_cast<int>(roles.size())) {
+        Log::Error("BusEx: {} got a passenger with no seat left", gameObject().Path());
+        return;
+    }
+    if (roles[s]) roles[s]->SetActive(true);
+    if (stars[s]) {
+        stars[s]->SetActive(true);
+        starHideCoroutines[s].Stop();
+        starHideCoroutines[s] = StartRoutine(HideStarLater(s));
+    }
+    if (shakeTran) shakeTran->transform().SetLocalScale(glm::vec3(1));
+    shakeAnimFrame = 4;
+    showBoardShake = true;
+    BusServices::PlayVibration(90, 10);
+    --capability;
+    // Full now (the cup's own half-second pause shows nothing, so the bus leaves at once).
+    if (capability == 0) BusLeave();
+}
+
+Routine BusEx::HideStarLater(int seat) {
+    co_await WaitSeconds(1.0);
+    if (seat < static_cast<int>(stars.size()) && stars[seat]) stars[seat]->SetActive(false);
+}
+
+void BusEx::BusLeave() {
+    BusServices::PlayVibration(90, 10);
+    GameLogic* logic = GameLogic::Instance();
+    if (!logic) return;
+    if (CupFlag) ++logic->collectFlagCount;
+    logic->AddBusToWaitLeave(this);
+}
+
+bool BusEx::IsSeatShown(int seat) const {
+    return seat >= 0 && seat < static_cast<int>(roles.size()) && roles[seat] &&
+           roles[seat]->ActiveSelf();
+}
+
+bool BusEx::IsStarShown(int seat) const {
+    return seat >= 0 && seat < static_cast<int>(stars.size()) && stars[seat] &&
+           stars[seat]->ActiveSelf();
+}
+
+GameObject* BusEx::RoleFace(int seat) const {
+    return seat >= 0 && seat < static_cast<int>(roleFaces.size()) ? roleFaces[seat].Get() : nullptr;
+}
+
+glm::vec3 BusEx::ShakeScale() const {
+    return shakeTran ? shakeTran->transform().LocalScale() : glm::vec3(1);
+}

@@ -1,0 +1,100 @@
+#pragma once
+// BusEx: one bus, from the board to its waiting slot and away. A tap (ClickBus) checks the way
+// ahead with three rays; a free bus takes the first free slot, drives forward until it touches
+// a wall, then follows the path round the board to its slot and grows to slot size; a blocked
+// bus drives forward, crashes into the bus in its way and backs up to where it stood. At the
+// slot it takes passengers seat by seat and, full, joins GameLogic's leave queue.
+// Created from "Prefab/Skin/<skin>/<seat type>" by GameLogic, which destroys it when it has
+// driven away or the board is rebuilt. Movement runs in fixed steps. Main thread only.
+#include "bus/BusPiece.h"
+#include "platform/core/Component.h"
+#include "shell/GameEnums.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class BusEx : public Component {
+public:
+    static constexpr float kRayLength = 100;
+
+    BusPiece config;
+    BusSeatType seatType = BusSeatType::FourSeat;  // template setting
+    int capability = 0;                            // seats not yet filled
+    int onboardCount = 0;                          // seats not yet promised
+    int myColor = -1;
+    int waitPosIndex = -1;
+    bool move = false;
+    bool retreat = false;
+    bool moveToWait = false;
+    bool arriveWait = false;
+    bool rayCheckWallResult = false;
+    bool rayHitedWall = false;
+    glm::vec3 hitPoint{0};
+    float hitPointDistance = 0;
+    glm::vec3 OriginalPos{0};
+    glm::vec3 moveDir{0};
+    std::vector<glm::vec3> pathPoint;
+    glm::vec3 tempTarget{999, 0, 0};
+    glm::vec3 tempPos{0};
+    float moveAngle = -1;
+    std::function<void()> moveEnd;
+    bool moveToWaitScaleChange = false;
+    bool ShowCupFlag = false;
+    bool CupFlag = false;
+    int clickedIdx = 0;
+    // The animator's integer "State": -2 parked, -1 driving away.
+    int animState = -2;
+    // While leaving, seated figures' faces turn to the camera every step.
+    bool busLeaveFaceFollow = false;
+    // Shake steps left after a passenger sat down (four steps of 0.05).
+    int shakeAnimFrame = 4;
+    bool showBoardShake = false;
+
+    int Seats() const;
+    // Set up from the piece description: seats, colour, cup marker.
+    void SetData(const BusPiece& piece);
+    // Shows colour `c` of the active mapping on the body, roof and seated figures.
+    void SetShowColor(int c);
+
+    void ClickBus();
+    bool RayCheckWall();
+    void BusLogicInWaitPos(int slot);
+    void BusHasArriveWaitPos();
+    void PassengerOnBoardEnd();
+    void BusLeave();
+    // Bump animation when another bus crashes into this one.
+    void PlayBump();
+    bool IsSeatShown(int seat) const;
+    bool IsStarShown(int seat) const;
+    GameObject* RoleFace(int seat) const;
+    int SeatsFilled() const { return Seats() - capability; }
+    glm::vec3 ShakeScale() const;
+
+    const char* TypeName() const override { return "BusEx"; }
+    void Load(TemplateFields& fields) override;
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(BoxCollider& other) override;
+
+private:
+    void StepGrow(float dt);
+    void StepPath(float dt);
+    void ReachWall(const std::string& wallName);
+    void Crash(GameObject& other);
+    void SetColliderEnabled(bool on);
+    Routine HideStarLater(int seat);
+    Routine RemoveEffectLater(Handle<GameObject> effect);
+
+    std::string baseRenderPath;
+    Handle<GameObject> baseRender, roof, seatsPart, trail, shakeTran, arrow, bumpAnim, cupMarker;
+    Component* myCollider = nullptr;
+    std::vector<Handle<GameObject>> rayTrans;
+    std::vector<Handle<GameObject>> roles, stars, roleFaces;
+    std::vector<RoutineHandle> starHideCoroutines;
+    Handle<GameObject> hitEff;
+    float bumpTime = 0;
+};

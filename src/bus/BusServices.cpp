@@ -1,0 +1,143 @@
+#include "bus/BusServices.h"
+
+#include "config/ConfigCtrl.h"
+#include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
+#include "progress/PlayerInfoCtrl.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace BusServices {
+
+bool Raycast(const glm::vec3&, const glm::vec3&, float, RayHit&) {
+    return false;
+}
+bool ScreenRaycast(GameObject&, const glm::vec2&, RayHit&) {
+    return false;
+}
+glm::vec2 WorldToScreenPoint(GameObject&, const glm::vec3&) {
+    return {0, 0};
+}
+
+Component* FindCollider(GameObject& object) {
+    for (const auto& c : object.Components()) {
+        if (std::string_view(c->TypeName()) == "BoxCollider") return c.get();
+    }
+    return nullptr;
+}
+
+GameObject& ColliderObject(BoxCollider& collider) {
+    return reinterpret_cast<Component&>(collider).gameObject();
+}
+
+namespace {
+// Material files are read once each: every bus of a level takes one of thirty.
+const Material* CachedMaterial(const std::string& path) {
+    static std::map<std::string, std::optional<Material>> cache;
+    auto it = cache.find(path);
+    if (it == cache.end()) it = cache.emplace(path, Material::Load(path)).first;
+    return it->second ? &*it->second : nullptr;
+}
+}  // namespace
+
+void SetMaterialColor(GameObject& rendererObject, const std::string& property, const glm::vec4& c) {
+    if (auto* r = rendererObject.GetComponent<MeshRenderer>())
+        r->GetMaterial().SetColor(property, c);
+}
+
+void SetMaterialFloat(GameObject& rendererObject, const std::string& property, float value) {
+    if (auto* r = rendererObject.GetComponent<MeshRenderer>())
+        r->GetMaterial().SetFloat(property, value);
+}
+
+void SetMaterial(GameObject& rendererObject, const std::string& path) {
+    auto* r = rendererObject.GetComponent<MeshRenderer>();
+    if (!r) return;
+    if (const Material* m = CachedMaterial(path)) r->SetMaterial(*m);
+}
+
+void SetSprite(GameObject& spriteObject, const std::string& path) {
+    auto* r = spriteObject.GetComponent<SpriteRenderer>();
+    if (!r) return;
+    if (!Resources::Exists(path)) {
+        // Said once per picture: a missing digit would otherwise be reported on every change.
+        static std::set<std::string> reported;
+        if (reported.insert(path).second) Log::Warning("BusServices: sprite {} is missing", path);
+        r->SetSprite(std::shared_ptr<Sprite>());
+        return;
+    }
+    r->SetSprite(path);
+}
+
+bool MaterialExists(const std::string& path) {
+    return Resources::Exists(path);
+}
+
+int CurLevel() {
+    return PlayerInfoCtrl::curLevel();
+}
+int Coins() {
+    return PlayerInfoCtrl::GetCoinCount();
+}
+void SaveCoins(int coins) {
+    PlayerInfoCtrl::SaveCoinCount(coins);
+}
+int CurUseSkinIndex() {
+    return PlayerInfoCtrl::GetCurUseSkinIndex();
+}
+bool ItemUnlocked(ItemType type) {
+    return PlayerInfoCtrl::GetItemUnlocked(type);
+}
+void SetItemUnlocked(ItemType type) {
+    PlayerInfoCtrl::SetItemUnlocked(type);
+}
+int AddAndGetItemUseItems() {
+    return PlayerInfoCtrl::AddAndGetItemUseItems();
+}
+
+void EnsureLevelIndex() {
+    if (!ConfigCtrl::totalCfg) ConfigCtrl::LoadTotalConfig();
+}
+
+bool LoadLevel(int index, BusLevel& out) {
+    EnsureLevelIndex();
+    const int entry = ConfigCtrl::ResolveLevelIndex(index);
+    if (entry >= 0) ConfigCtrl::LoadLevelCfg(ConfigCtrl::CurLevelFolderName(), entry);
+    // A file that could not be read leaves the previous level cached, which is played again.
+    if (!ConfigCtrl::levelCfg) return false;
+    out = BusLevel{};
+    for (const BusConfig& c : ConfigCtrl::levelCfg->Buses) {
+        BusPiece piece;
+        piece.tunnelType = static_cast<SceneTunnelType>(std::clamp(c.TunnelType, 0, 8));
+        piece.seatTypes = c.SeatType;
+        for (int color : c.Color) piece.colors.push_back(std::clamp(color - 1, 0, 9));
+        piece.position = c.BusPos();
+        piece.rotation = c.BusRotation();
+        out.pieces.push_back(std::move(piece));
+    }
+    for (int color : ConfigCtrl::levelCfg->OriginList)
+        out.passengers.push_back(std::clamp(color - 1, 0, 9));
+    if (std::optional<LevelData> data =
+            entry >= 0 ? ConfigCtrl::GetLevelData(entry) : std::nullopt) {
+        out.cupCount = data->cupCount;
+        out.sceneBgId = data->SceneBgId;
+    }
+    return true;
+}
+
+void PlayClip(AudioType) {}
+void PlayVibration(int, int) {}
+float BgmVolume() {
+    return 1;
+}
+void SetBgmCurVolum(float) {}
+void Behaviour(int, const std::string&) {}
+void BehaviourTriggerParam(const std::string&, const std::vector<std::string>&) {}
+
+}  // namespace BusServices

@@ -1,0 +1,155 @@
+#include "bus/PassengerEx.h"
+
+#include "bus/BusEx.h"
+#include "bus/BusRules.h"
+#include "bus/BusServices.h"
+#include "bus/GameLogic.h"
+#include "bus/WaitPosEx.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MathUtil.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Time.h"
+#include "platform/templates/TemplateFields.h"
+#include "shell/PublicConst.h"
+
+#include <cmath>
+
+void PassengerEx::Load(TemplateFields& fields) {
+    bodyPath = fields.String("BodyRendererObj", bodyPath);
+}
+
+void PassengerEx::Awake() {
+    bodyRendererObj = gameObject().FindChild(bodyPath);
+    if (!bodyRendererObj)
+        Log::Error("PassengerEx: {} has no figure \"{}\"", gameObject().Path(), bodyPath);
+    face = gameObject().FindChild("FaceParent/Face");
+    if (face) face->SetActive(false);
+}
+
+void PassengerEx::SetColor(int c) {
+    PassengerColor = c;
+    if (!bodyRendererObj || c < 0 || c >= 10) return;
+    const GameLogic::ColorMapping& map = GameLogic::Mapping();
+    GameObject& body = *bodyRendererObj;
+    BusServices::SetMaterialColor(body, "_Color", map.Colors[c]);
+    if (map.openEmissions[c]) {
+        BusServices::SetMaterialColor(body, "_EmissionColor", map.skinEmissionColors[c]);
+        BusServices::SetMaterialFloat(body, "_Glossiness", map.skinEmissionSmoothnesses[c]);
+    } else {
+        BusServices::SetMaterialColor(body, "_EmissionColor", {0, 0, 0, 1});
+        BusServices::SetMaterialFloat(body, "_Glossiness", 0.5f);
+    }
+}
+
+void PassengerEx::SetFigureVisible(bool visible) {
+    if (bodyRendererObj) bodyRendererObj->SetActive(visible);
+}
+
+bool PassengerEx::FigureVisible() const {
+    return bodyRendererObj && bodyRendererObj->ActiveSelf();
+}
+
+void PassengerEx::WalkPath(std::vector<glm::vec3> path) {
+    posList = std::move(path);
+    tempTarget = {BusRules::kNoTarget, 0, 0};
+    move = true;
+}
+
+void PassengerEx::GoToBus(BusEx* bus, bool promise) {
+    if (!bus) return;
+    targetBus = bus;
+    if (GameLogic* logic = GameLogic::Instance())
+        posList.push_back(logic->GetBoardPos(bus->waitPosIndex));
+    if (promise) --bus->onboardCount;
+    boardEnd = [this] {
+        BusServices::PlayClip(AudioType::OnBoard);
+        animState = 0;
+        SetTrigger("OnBoard");
+        StartRoutine(SeatLater(targetBus));
+    };
+    tempTarget = {BusRules::kNoTarget, 0, 0};
+    move = true;
+}
+
+Routine PassengerEx::SeatLater(Handle<BusEx> bus) {
+    co_await WaitSeconds(0.1);
+    if (BusEx* b = bus.Get()) b->PassengerOnBoardEnd();
+    GameObject::Destroy(&gameObject());
+}
+
+void PassengerEx::ApplyYaw(float yaw) {
+    if (yaw == moveAngle) return;
+    moveAngle = yaw;
+    transform().SetLocalRotation(MathUtil::Euler(0, yaw, 0));
+}
+
+void PassengerEx::TurnFaceToCamera() {
+    if (!face || !face->ActiveSelf()) return;
+    GameLogic* logic = GameLogic::Instance();
+    GameObject* camera = logic ? logic->MainCamera() : nullptr;
+    if (!camera) return;
+    // Face the camera: the sprite's forward points away from it.
+    const glm::vec3 from = camera->transform().Position();
+    face->transform().SetRotation(MathUtil::LookRotation(face->transform().Position() - from));
+}
+
+void PassengerEx::FixedUpdate() {
+    if (!move) return;
+    GameLogic* logic = GameLogic::Instance();
+    const float dt = Time::FixedDeltaTime();
+    const float speed = logic ? logic->pMoveSpeed : PublicConst::RoleMoveSpeed;
+    glm::vec3 pos = transform().Position();
+    if (tempTarget.x == BusRules::kNoTarget) {
+        if (posList.empty()) {
+            move = false;
+            if (boardEnd) {
+                auto end = std::move(boardEnd);
+                boardEnd = nullptr;
+                end();
+            } else if (moveEnd) {
+                moveEnd();
+            }
+            return;
+        }
+        tempTarget = posList.front();
+        posList.erase(posList.begin());
+        tempPos = pos;
+    }
+    const glm::vec3 d = tempTarget - tempPos;
+    const glm::vec2 flat(d.x, d.z);
+    const float len = glm::length(flat);
+    const glm::vec2 dir = len > 0.00001f ? flat / len : glm::vec2(0);
+    pos.x += dir.x * speed * dt;
+    pos.z += dir.y * speed * dt;
+    animState = 1;
+    ApplyYaw(BusRules::PassengerYaw(d));
+    TurnFaceToCamera();
+    const float step = speed * dt;
+    if (glm::length(glm::vec2(tempTarget.x - pos.x, tempTarget.z - pos.z)) <= 2 * step) {
+        pos.x = tempTarget.x;
+        pos.z = tempTarget.z;
+        // Standing places face along the row or down the column.
+        if (logic && tempTarget.z == logic->LineBoardPos().z) {
+            ApplyYaw(-90);
+        } else if (logic && tempTarget.x == logic->LineCornerPos().x) {
+            ApplyYaw(-180);
+        }
+        TurnFaceToCamera();
+        tempTarget = {BusRules::kNoTarget, 0, 0};
+    }
+    transform().SetPosition(pos);
+}
+
+void PassengerEx::ShowFace(int k) {
+    if (!face) return;
+    BusServices::SetSprite(*face, "Sprite/Face/face" + std::to_string(k));
+    face->SetActive(true);
+    TurnFaceToCamera();
+    faceRoutine.Stop();
+    faceRoutine = StartRoutine(HideFaceLater());
+}
+
+Routine PassengerEx::HideFaceLater() {
+    co_await WaitSeconds(PublicConst::faceShowTime);
+    if (face) face->SetActive(false);
+}

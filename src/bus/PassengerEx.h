@@ -1,0 +1,61 @@
+#pragma once
+// PassengerEx: one passenger of the queue, from its spawn to its seat. It walks a list of
+// waypoints in fixed steps at GameLogic's current walking speed, turns as it walks, and when a
+// walk ends runs `boardEnd` (it reached a bus) or else `moveEnd` (it reached its queue place).
+// Created from "Prefab/RoleModel" by GameLogic, which owns the queue order; destroyed once
+// seated. Main thread only.
+#include "platform/core/Component.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class BusEx;
+
+class PassengerEx : public Component {
+public:
+    int PassengerColor = -1;
+    std::vector<glm::vec3> posList;
+    bool move = false;
+    glm::vec3 tempTarget{999, 0, 0};
+    glm::vec3 tempPos{0};
+    float moveAngle = -1;
+    std::function<void()> moveEnd;
+    std::function<void()> boardEnd;
+    // The animator's integer "State": 0 standing, 1 walking.
+    int animState = 0;
+    // Last trigger set on the animator ("Dance", "ShenLanYao", "Hello", "OnBoard").
+    std::string lastTrigger;
+
+    // Shows colour `c` of the active mapping on the figure.
+    void SetColor(int c);
+    void SetFigureVisible(bool visible);
+    bool FigureVisible() const;
+    // Walks `path` from where the passenger stands (any current walk is dropped).
+    void WalkPath(std::vector<glm::vec3> path);
+    // Walks to `bus`'s boarding point and takes a seat; `promise` false when the seat was
+    // already promised (VIP passengers).
+    void GoToBus(BusEx* bus, bool promise = true);
+    void SetTrigger(const std::string& trigger) { lastTrigger = trigger; }
+    // Shows face sprite k (1..8) for a second, turned to the camera.
+    void ShowFace(int k);
+
+    const char* TypeName() const override { return "PassengerEx"; }
+    void Load(TemplateFields& fields) override;
+    void Awake() override;
+    void FixedUpdate() override;
+
+private:
+    Routine SeatLater(Handle<BusEx> bus);
+    Routine HideFaceLater();
+    void TurnFaceToCamera();
+    void ApplyYaw(float yaw);
+
+    std::string bodyPath = "Body";
+    Handle<GameObject> bodyRendererObj;
+    Handle<GameObject> face;
+    Handle<BusEx> targetBus;
+    RoutineHandle faceRoutine;
+};

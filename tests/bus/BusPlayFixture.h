@@ -1,0 +1,74 @@
+#pragma once
+// BusPlayFixture: a fresh engine whose resources are the shipped ones with the hand-made bus
+// levels of tests/fixtures/bus in place of the level index, a recorder in place of the
+// screens, and helpers that play the "Game" scene the way a player does: taps on a bus through
+// the main camera, and steps until something holds.
+#include "bus/GameScreens.h"
+#include "support/EngineFixture.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+class BusEx;
+class GameLogic;
+class PassengerEx;
+class WaitPosEx;
+
+// Counts what the board asked of the screens.
+class RecordingScreens : public IGameScreens {
+public:
+    void OpenGameSceneView() override { ++gameViews; }
+    void FlushIconProg() override { ++iconFlushes; }
+    void SetItemCount() override { ++itemCounts; }
+    void OpenFinishView() override { ++finishViews; }
+    void OpenFailView() override { ++failViews; }
+    void FloatingText(const std::string& key) override { messages.push_back(key); }
+    int Count(const std::string& key) const;
+
+    int gameViews = 0, iconFlushes = 0, itemCounts = 0, finishViews = 0, failViews = 0;
+    std::vector<std::string> messages;
+};
+
+// Fixture level indexes (tests/fixtures/bus/Config/levelconfig.json).
+enum FixtureLevel {
+    kTutorial = 0,
+    kRow = 1,
+    kPairs = 2,
+    kAlternate = 3,
+    kLeftover = 4,
+    kCrowd = 5,
+    kDown = 6,
+    kBench = 7
+};
+
+// The resources root used by bus tests and benchmarks (built once per process).
+const std::string& BusFixtureResourcesRoot();
+
+class BusPlayFixture : public EngineFixture {
+protected:
+    BusPlayFixture();
+    ~BusPlayFixture() override;
+
+    // Stores the level, loads "Game" with the colour shuffle switched off (unless asked) and
+    // steps until the queue has walked into place.
+    GameLogic& StartLevel(int levelIndex, bool randomColors = false);
+    GameLogic& Logic();
+    BusEx* Bus(int piece);
+    WaitPosEx* Slot(int index);
+    PassengerEx* Passenger(int queueIndex);
+    // The screen point of a world position seen through the main camera.
+    glm::vec2 ScreenPointOf(const glm::vec3& world);
+    // Taps the bus where the player sees it.
+    void TapBus(int piece);
+    void TapObject(GameObject& object);
+    // Steps until the bus stands in its slot.
+    bool WaitArrived(int piece, double maxSeconds = 10);
+    bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 20) {
+        return Driver().StepUntil(condition, maxSeconds);
+    }
+    double Now() const;
+
+    RecordingScreens screens;
+};
