@@ -1,6 +1,7 @@
 // The desktop executable: opens the window, wires the loop, runs the boot scene.
 #include "LaunchOptions.h"
 
+#include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/host/desktop/DesktopWindow.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -28,6 +29,15 @@ int Run(const LaunchOptions& options) {
     if (Prefs::Open(prefsFile) == PrefsOpenResult::Failed) {
         Log::Error("main: the profile cannot be saved this run ({})", prefsFile);
     }
+
+    // Sound outlives the engine so players stopping in teardown still reach it.
+    struct AudioInstall {
+        AudioInstall() {
+            auto audio = std::make_unique<SdlAudioBackend>();
+            if (audio->Open()) AudioBackend::Install(std::move(audio));
+        }
+        ~AudioInstall() { AudioBackend::Install(nullptr); }
+    } audioInstall;
 
     EngineConfig config;
     config.resourcesRoot = options.resourcesDir;

@@ -4,9 +4,11 @@
 #include "bus/GameScreens.h"
 #include "config/ConfigCtrl.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "shell/AudioManager.h"
 #include "shell/GameStart.h"
 #include "shell/StartupServices.h"
 #include "shell/Utility.h"
+#include "shell/VibrationManager.h"
 #include "shell/ViewManager.h"
 
 void ResetGameState() {
@@ -18,4 +20,6 @@ void ResetGameState() {
     ConfigCtrl::Reset();
     GameLogic::ResetStatics();
     GameScreens::Set(nullptr);
+    AudioManager::Reset();
+    VibrationManager::Reset();
 }

@@ -1,5 +1,8 @@
 #include "platform/templates/PlatformComponents.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/templates/ComponentRegistry.h"
 
-void RegisterAudioComponents() {}
+void RegisterAudioComponents() {
+    ComponentRegistry::Register<AudioSource>("AudioSource");
+}

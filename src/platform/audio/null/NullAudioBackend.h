@@ -1,0 +1,43 @@
+#pragma once
+// NullAudioBackend: plays nothing, but keeps time like a real device: a sound counts as playing
+// for the length of its WAV file (one second when that cannot be read) of the running engine's
+// real time, and a looping one until stopped. Every Play is recorded so tests can see what
+// would have been heard. Main thread only.
+#include "platform/audio/AudioBackend.h"
+
+#include <string>
+#include <vector>
+
+class NullAudioBackend : public AudioBackend {
+public:
+    struct PlayRecord {
+        std::string clip;  // resource path
+        float volume;
+        bool loop;
+    };
+
+    AudioVoice Play(const AudioClip& clip, float volume, bool loop) override;
+    void Stop(AudioVoice voice) override;
+    bool IsPlaying(AudioVoice voice) const override;
+    void SetVolume(AudioVoice voice, float volume) override;
+    const char* Name() const override { return "null"; }
+
+    const std::vector<PlayRecord>& Plays() const { return plays; }
+    float VolumeOf(AudioVoice voice) const;
+
+private:
+    struct Voice {
+        uint64_t serial;
+        double start;
+        double length;
+        bool loop;
+        bool stopped;
+        float volume;
+    };
+    static double Now();
+    const Voice* Find(AudioVoice voice) const;
+
+    std::vector<Voice> voices;
+    std::vector<PlayRecord> plays;
+    uint64_t nextSerial = 1;
+};
