@@ -1,5 +1,7 @@
 #include "ship/AStar.h"
 
+#include "ship/NodeGrid.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -113,4 +115,21 @@ std::optional<std::vector<GridPoint>> AStar::FindPath(const PathGrid& grid, Grid
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::vector<Node*>> AStar::FindPath(NodeGrid& grid, Node* start, Node* end) {
+    if (!start || !end) return std::nullopt;
+    auto points = FindPath(grid.Walkability(), {start->X, start->Y}, {end->X, end->Y});
+    if (!points) return std::nullopt;
+    std::vector<Node*> path;
+    path.reserve(points->size());
+    for (const GridPoint& p : *points) path.push_back(grid.At(p.x, p.y));
+    // Leave the cells' search fields as a search over the cells would have.
+    for (size_t i = 1; i < path.size(); ++i) {
+        path[i]->Parent = path[i - 1];
+        path[i]->G = static_cast<int>(i);
+        path[i]->H = std::abs(path[i]->X - end->X) + std::abs(path[i]->Y - end->Y);
+    }
+    path[0]->G = 0;
+    return path;
 }

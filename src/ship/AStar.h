@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-class MapGrid;
+class NodeGrid;
 class Node;
 
 class AStar {
@@ -30,5 +30,5 @@ public:
 
     // The same search over the board's cells. Writes G, H and Parent of the cells on the walk
     // (the start keeps its Parent), returns the cells from start to end, or nullopt.
-    static std::optional<std::vector<Node*>> FindPath(MapGrid& grid, Node* start, Node* end);
+    static std::optional<std::vector<Node*>> FindPath(NodeGrid& grid, Node* start, Node* end);
 };

@@ -1,0 +1,182 @@
+#include "ship/support/ShipLevelFixture.h"
+
+#include "platform/loop/Time.h"
+#include "progress/PlayerInfoCtrl.h"
+#include "ship/NodeExample.h"
+#include "ship/ShipEx.h"
+#include "ship/ShipGameLogic.h"
+#include "ship/ShipRoleInstance.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+nlohmann::json RoleJson(const ShipRole& r) {
+    return {
+        {"color", r.color},         {"isSecret", r.isSecret},         {"isReserved", r.isReserved},
+        {"isChained", r.isChained}, {"curtainState", r.curtainState}, {"bombTimer", r.bombTimer},
+        {"isFrozen", r.isFrozen}};
+}
+void WriteFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+}
+HeadlessDriver::Options OptionsFor(const std::string& root) {
+    HeadlessDriver::Options o;
+    o.resourcesRoot = root;
+    return o;
+}
+}  // namespace
+
+LevelBuilder::LevelBuilder(int x, int y) : gridX(x), gridY(y) {
+    cells = nlohmann::json::array();
+    for (int row = 0; row < gridY; ++row) {
+        nlohmann::json r = nlohmann::json::array();
+        for (int col = 0; col < gridX; ++col) r.push_back(nlohmann::json::object());
+        cells.push_back(r);
+    }
+}
+
+LevelBuilder& LevelBuilder::Passenger(int x, int y, ShipRole role) {
+    cells[y][x]["passengers"] = nlohmann::json::array({RoleJson(role)});
+    return *this;
+}
+
+LevelBuilder& LevelBuilder::Block(int x, int y) {
+    cells[y][x]["isDisabled"] = true;
+    return *this;
+}
+
+LevelBuilder& LevelBuilder::Tunnel(int x, int y, int orientation, std::vector<ShipRole> queue) {
+    cells[y][x]["isTunnel"] = true;
+    cells[y][x]["cellOrientation"] = orientation;
+    nlohmann::json q = nlohmann::json::array();
+    for (const ShipRole& r : queue) q.push_back(RoleJson(r));
+    cells[y][x]["passengers"] = q;
+    return *this;
+}
+
+LevelBuilder& LevelBuilder::Ship(int color, int capacity, int reserved) {
+    ships.push_back(
+        {{"color", color}, {"passengerCapacity", capacity}, {"reservedCount", reserved}});
+    return *this;
+}
+
+nlohmann::json LevelBuilder::Json() const {
+    nlohmann::json matrix = nlohmann::json::array();
+    for (const auto& row : cells) matrix.push_back({{"tileArray", row}});
+    return {{"id", 1},
+            {"gridX", gridX},
+            {"gridY", gridY},
+            {"tileMatrix", matrix},
+            {"busConfigs", ships},
+            {"cameraPreset",
+             {{"cameraPosition", {{"x", 0}, {"y", 14}, {"z", -12}}},
+              {"cameraRotation", {{"x", 50}, {"y", 0}, {"z", 0}}},
+              {"cameraFov", 45}}}};
+}
+
+void RecordingShipScreens::OpenGameSceneView() {
+    calls.push_back({"game", Time::Now()});
+}
+void RecordingShipScreens::OpenFinishView() {
+    calls.push_back({"finish", Time::Now()});
+}
+void RecordingShipScreens::OpenFailView(int r) {
+    calls.push_back({"fail" + std::to_string(r), Time::Now()});
+}
+void RecordingShipScreens::ShowBannerAd() {
+    calls.push_back({"banner", Time::Now()});
+}
+int RecordingShipScreens::Count(const std::string& what) const {
+    int n = 0;
+    for (const auto& c : calls) n += c.what == what;
+    return n;
+}
+
+ShipResourcesRoot::ShipResourcesRoot() {
+    const fs::path game(BUSPIER_RESOURCES_DIR);
+    for (const char* folder : {"Prefab", "Scene", "Sprite", "ShipSkin"}) {
+        if (fs::exists(game / folder))
+            fs::create_directory_symlink(game / folder, fs::path(dir.Path()) / folder);
+    }
+}
+
+ShipLevelFixture::ShipLevelFixture() : EngineFixture(OptionsFor(dir.Path())) {
+    ShipScreens::Install(&screens);
+}
+
+ShipLevelFixture::~ShipLevelFixture() {
+    driver.reset();
+    ShipScreens::Install(nullptr);
+}
+
+void ShipLevelFixture::Play(const LevelBuilder& level) {
+    PlayJson(level.Json());
+}
+
+void ShipLevelFixture::PlayJson(const nlohmann::json& level) {
+    const fs::path root(dir.Path());
+    WriteFile(root / "Config/ShipLevel/test.json", level.dump(1));
+    WriteFile(root / "Config/shiplevelconfig.json",
+              nlohmann::json{{"TotalConfig", {{{"name", "test"}}}}}.dump());
+    PlayerInfoCtrl::SaveShipLevel(0);
+    ASSERT_TRUE(Driver().LoadScene("ShipGame"));
+    Driver().StepFrames(3);
+    ASSERT_NE(ShipGameLogic::gameLogic, nullptr);
+}
+
+void ShipLevelFixture::PlayFixture(const std::string& name) {
+    std::ifstream in(std::string(BUSPIER_TEST_FIXTURES) + "/ship/" + name + ".json");
+    ASSERT_TRUE(in) << name;
+    PlayJson(nlohmann::json::parse(in));
+}
+
+ShipGameLogic& ShipLevelFixture::Logic() {
+    return *ShipGameLogic::gameLogic;
+}
+
+NodeExample* ShipLevelFixture::Cell(int x, int y) {
+    return Logic().GetMapNodeEx(x, y);
+}
+
+ShipRoleInstance* ShipLevelFixture::RoleAt(int x, int y) {
+    for (auto& h : Logic().shiRoleInstList) {
+        ShipRoleInstance* r = h.Get();
+        if (r && !r->leaveInitNode && r->initNode && r->initNode->X == x && r->initNode->Y == y)
+            return r;
+    }
+    return nullptr;
+}
+
+ShipEx* ShipLevelFixture::PierShip() {
+    return Logic().GetCurBusEx();
+}
+
+bool ShipLevelFixture::TapRole(int x, int y) {
+    ShipRoleInstance* r = RoleAt(x, y);
+    if (!r) return false;
+    r->ClickShipRole();
+    return true;
+}
+
+void ShipLevelFixture::Settle(double maxSeconds) {
+    auto busy = [this] {
+        ShipGameLogic* logic = ShipGameLogic::gameLogic;
+        if (!logic) return false;
+        for (auto& h : logic->shiRoleInstList) {
+            ShipRoleInstance* r = h.Get();
+            if (r && (r->move || r->bornMove || r->sizeStateParam == 3)) return true;
+        }
+        for (auto& h : logic->BusExList) {
+            if (h && h->move) return true;
+        }
+        return false;
+    };
+    Driver().StepUntil([&] { return !busy(); }, maxSeconds);
+    // Let the half-second queue move and the seat-down wait start if they are due.
+    Driver().StepSeconds(0.7);
+    Driver().StepUntil([&] { return !busy(); }, maxSeconds);
+}
