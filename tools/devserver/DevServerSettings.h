@@ -1,0 +1,52 @@
+#pragma once
+// DevServerSettings: everything the development game server is told: where it listens, where it
+// keeps its data and certificate, the app id and secret it checks signatures with, the
+// development identity tokens it accepts, its gift codes and its legal documents.
+// Read from a JSON settings file, then overridden by command-line options. Nothing secret is
+// built in: without an app secret the server refuses to start.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct DevIdentity {
+    std::string idToken;  // the development identity token a client presents
+    std::string userId;
+    std::string displayName;
+};
+
+struct DevGiftCode {
+    std::string code;  // matched ignoring case
+    nlohmann::json reward;
+};
+
+struct DevServerSettings {
+    std::string host = "127.0.0.1";
+    int port = 0;  // 0: any free port (printed when ready)
+    std::string dataFile = ":memory:";
+    std::string certFile;  // generated with keyFile when both are missing
+    std::string keyFile;
+    std::string appId;
+    std::string appSecret;
+    int64_t timestampWindowSeconds = 300;
+    int64_t tokenLifetimeSeconds = 7200;
+    std::size_t maxSaveBytes = 1 << 20;
+    std::vector<DevIdentity> identities;
+    std::vector<DevGiftCode> giftCodes;
+    // Legal documents: the current policy version and one bundle per locale.
+    std::string policyVersion;
+    std::string defaultLocale = "en-US";
+    std::map<std::string, nlohmann::json> legalBundles;
+
+    // Reads a settings file; false with `error` set when it cannot be read or decoded.
+    bool LoadFile(const std::string& path, std::string& error);
+    // Applies command-line options (after any --config file); false with `error` on a bad one.
+    bool ApplyArguments(int argc, char** argv, std::string& error);
+    // What is still missing before the server can start; empty when ready.
+    std::string Validate() const;
+
+    static const char* Usage();
+};
