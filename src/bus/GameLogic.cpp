@@ -5,6 +5,7 @@
 #include "bus/BusServices.h"
 #include "bus/GameScreens.h"
 #include "bus/PassengerEx.h"
+#include "bus/QueueLife.h"
 #include "bus/WaitPosEx.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
@@ -81,6 +82,7 @@ void GameLogic::Awake() {
     }
     for (int c = 0; c < 10; ++c) colorBoardBusDic[c] = {};
     if (winEff) winEff->SetActive(false);
+    life = &gameObject().AddComponent<QueueLife>();
     ViewManager::SetMainModeChecker(this);
     GameScreens::Get().OpenGameSceneView();
 }
@@ -482,10 +484,7 @@ void GameLogic::PassengerMove(bool initMove) {
         p->moveEnd = [this, p] { OnPassengerMoveEnd(p); };
         p->WalkPath(BusRules::QueuePlacePath(i, initMove, board, corner));
     }
-    if (initMove && !lifeStarted) {
-        lifeStarted = true;
-        lifeRoutine = StartRoutine(StartLifeLater());
-    }
+    if (initMove && life) life->StartLater();
 }
 
 void GameLogic::OnPassengerMoveEnd(PassengerEx* passenger) {
@@ -659,79 +658,5 @@ void GameLogic::FlushPassengerLeftCount() {
         if (!o) continue;
         o->SetActive(shown[k]);
         if (shown[k]) BusServices::SetSprite(*o, "Sprite/NumFont/" + std::to_string(digit[k]));
-    }
-}
-
-// ---- Faces and dances ----
-
-Routine GameLogic::StartLifeLater() {
-    co_await WaitSeconds(5.0);
-    faceRoutine = StartRoutine(FaceCycle());
-    danceRoutine = StartRoutine(DanceCycle());
-}
-
-Routine GameLogic::FaceCycle() {
-    while (true) {
-        if (showRoleListFace) {
-            showRoleListFace = false;
-            ShowPassengerFace();
-        } else {
-            std::vector<BusEx*> standing;
-            for (int p = 1; p < BusRules::kSlotCount; ++p) {
-                WaitPosEx* w = GetWaitPos(p);
-                BusEx* bus = w ? w->busEx.Get() : nullptr;
-                if (bus && bus->arriveWait) standing.push_back(bus);
-            }
-            if (standing.empty()) {
-                ShowPassengerFace();
-            } else {
-                showRoleListFace = true;
-                ShowSeatedFace(standing[Random::Range(0, static_cast<int>(standing.size()))]);
-            }
-        }
-        co_await WaitSeconds(
-            Random::Range(PublicConst::faceShowRangeMin, PublicConst::faceShowRangeMax));
-    }
-}
-
-void GameLogic::ShowPassengerFace() {
-    const int n = std::min(static_cast<int>(passengerExList.size()), 15);
-    if (n <= 0) return;
-    PassengerEx* p = passengerExList[Random::Range(0, n)].Get();
-    const int k = Random::Range(1, 5);
-    if (p) p->ShowFace(k);
-}
-
-void GameLogic::ShowSeatedFace(BusEx* bus) {
-    const int s = bus->SeatsFilled();
-    if (s <= 0) return;
-    GameObject* face = bus->RoleFace(Random::Range(0, s));
-    const int k = Random::Range(5, 9);
-    if (!face) return;
-    BusServices::SetSprite(*face, "Sprite/Face/face" + std::to_string(k));
-    face->SetActive(true);
-    if (mainCamera) {
-        face->transform().SetRotation(MathUtil::LookRotation(face->transform().Position() -
-                                                             mainCamera->transform().Position()));
-    }
-    StartRoutine(HideLater(face, PublicConst::faceShowTime));
-}
-
-Routine GameLogic::HideLater(Handle<GameObject> object, double seconds) {
-    co_await WaitSeconds(seconds);
-    if (GameObject* o = object.Get()) o->SetActive(false);
-}
-
-Routine GameLogic::DanceCycle() {
-    static const char* const kTriggers[] = {"Dance", "ShenLanYao", "Hello"};
-    while (true) {
-        const int n = std::min(static_cast<int>(passengerExList.size()), 15);
-        if (n > 0) {
-            PassengerEx* p = passengerExList[Random::Range(0, n)].Get();
-            const char* trigger = kTriggers[Random::Range(0, 3)];
-            if (p) p->SetTrigger(trigger);
-        }
-        co_await WaitSeconds(
-            Random::Range(PublicConst::danceShowRangeMin, PublicConst::danceShowRangeMax));
     }
 }

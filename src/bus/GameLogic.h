@@ -20,6 +20,7 @@
 
 class BusEx;
 class PassengerEx;
+class QueueLife;
 class WaitPosEx;
 
 class GameLogic : public Component, public IClickedUIChecker {
@@ -131,18 +132,12 @@ private:
     void UnlockBoostersForLevel(int levelIndex);
     void CreateGuide();
     void MoveGuideTo(BusEx* bus);
-    void ShowPassengerFace();
-    void ShowSeatedFace(BusEx* bus);
 
     Routine InitMoveLater();
-    Routine StartLifeLater();
-    Routine FaceCycle();
-    Routine DanceCycle();
     Routine VipWalk(std::vector<Handle<PassengerEx>> chosen, Handle<BusEx> bus);
     Routine LeaveLater(Handle<BusEx> bus);
     Routine FinishRoutine();
     Routine FailRoutine();
-    Routine HideLater(Handle<GameObject> object, double seconds);
 
     Handle<GameObject> mainCamera, busParent, busPosition, roleParent, busWaitPos;
     Handle<GameObject> bornPos, cornerPos, boardPos, leftPoint, rightPoint, winEff;
@@ -150,7 +145,7 @@ private:
     std::array<Handle<GameObject>, 3> digitObjs;
     std::array<std::string, 3> busOrigin;
     std::array<std::array<std::string, 10>, 3> seatMats;  // FourSeatMat, SixSeatMat, TenSeatMat
-    RoutineHandle winRoutine, failRoutine, lifeRoutine, faceRoutine, danceRoutine;
+    RoutineHandle winRoutine, failRoutine;
     int finishOpened = 0, failOpened = 0;
-    bool lifeStarted = false;
+    Handle<QueueLife> life;
 };
