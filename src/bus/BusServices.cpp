@@ -8,6 +8,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "shell/AudioManager.h"
 
 #include <algorithm>
 #include <map>
@@ -137,6 +138,7 @@ float BgmVolume() {
     return 1;
 }
 void SetBgmCurVolum(float) {}
+// Analytics are not built yet; the events the board reports are named at the call sites.
 void Behaviour(int, const std::string&) {}
 void BehaviourTriggerParam(const std::string&, const std::vector<std::string>&) {}
 

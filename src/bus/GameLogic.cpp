@@ -306,6 +306,7 @@ void GameLogic::CreateGuide() {
     finger->transform().SetLocalScale(glm::vec3(0.5f));
     guideFinger = finger;
     guideSetedExes.emplace_back(bus);
+    guidePointedBus = bus;
     MoveGuideTo(bus);
     guideBusNameIdx = 2;
 }
@@ -336,6 +337,7 @@ void GameLogic::ClearMap() {
     if (GameObject* finger = guideFinger.Get()) GameObject::Destroy(finger);
     guideFinger.Reset();
     guideSetedExes.clear();
+    guidePointedBus.Reset();
     guideBusNameIdx = 3;
     passengerExList.clear();
     BusExList.clear();
@@ -416,13 +418,14 @@ void GameLogic::SetBusInWait(BusEx* bus, int slot) {
         guideSetedExes.emplace_back(bus);
         return;
     }
-    if (guideSetedExes.empty() || guideSetedExes.back().Get() != bus) return;
+    if (guidePointedBus.Get() != bus) return;
     for (int index = guideBusNameIdx; index >= 0; --index) {
         if (index >= static_cast<int>(BusExList.size())) continue;
         BusEx* next = BusExList[index].Get();
         if (!next || recorded(next)) continue;
         guideSetedExes.emplace_back(next);
         guideBusNameIdx = index;
+        guidePointedBus = next;
         MoveGuideTo(next);
         return;
     }

@@ -59,6 +59,7 @@ public:
     Handle<GameObject> guideFinger;
     int guideBusNameIdx = 3;
     std::vector<Handle<BusEx>> guideSetedExes;
+    Handle<BusEx> guidePointedBus;  // the bus the pointer stands above
     bool showRoleListFace = true;
     bool smoothBgmVolum = false;
     float tempVolum = 0;

@@ -20,7 +20,12 @@ void WaitPosEx::Load(TemplateFields& fields) {
     IsVipPos = fields.Bool("IsVipPos", false);
 }
 
-void WaitPosEx::Awake() {
+void WaitPosEx::Awake() { FindParts(); }
+
+void WaitPosEx::FindParts() {
+    // Also asked before Awake: the VIP slot starts hidden and wakes only when first shown.
+    if (partsFound) return;
+    partsFound = true;
     corner = gameObject().FindChild("BusWaitCorner");
     boardPos = gameObject().FindChild("WaitBoardPos");
     unlockBg = gameObject().FindChild("UnlockBg");
@@ -30,6 +35,7 @@ void WaitPosEx::Awake() {
 }
 
 void WaitPosEx::SetLockShown(bool locked) {
+    FindParts();
     if (unlockBg) unlockBg->SetActive(locked);
     if (Component* collider = BusServices::FindCollider(gameObject())) collider->SetEnabled(locked);
 }
@@ -62,10 +68,12 @@ void WaitPosEx::OnClickUnlock() {
     BusServices::Behaviour(1000013, "ClickUnlockWaitPos");
 }
 
-glm::vec3 WaitPosEx::CornerPosition() const {
+glm::vec3 WaitPosEx::CornerPosition() {
+    FindParts();
     return corner ? corner->transform().Position() : transform().Position();
 }
 
-glm::vec3 WaitPosEx::BoardPosition() const {
+glm::vec3 WaitPosEx::BoardPosition() {
+    FindParts();
     return boardPos ? boardPos->transform().Position() : transform().Position();
 }

@@ -28,8 +28,8 @@ public:
 
     bool HasBus() const { return static_cast<bool>(busEx); }
     // "BusWaitCorner": where a bus turns in; "WaitBoardPos": where passengers board.
-    glm::vec3 CornerPosition() const;
-    glm::vec3 BoardPosition() const;
+    glm::vec3 CornerPosition();
+    glm::vec3 BoardPosition();
 
     const char* TypeName() const override { return "WaitPosEx"; }
     void Load(TemplateFields& fields) override;
@@ -37,5 +37,7 @@ public:
 
 private:
     void SetLockShown(bool locked);
+    void FindParts();
+    bool partsFound = false;
     Handle<GameObject> corner, boardPos, unlockBg;
 };

@@ -120,3 +120,11 @@ bool BusPlayFixture::WaitArrived(int piece, double maxSeconds) {
 double BusPlayFixture::Now() const {
     return Time::Now();
 }
+
+void BusPlayFixture::ParkBus(int piece, int slot) {
+    BusEx* bus = Bus(piece);
+    ASSERT_NE(bus, nullptr);
+    bus->BusLogicInWaitPos(slot);
+    bus->transform().SetPosition(Slot(slot)->transform().Position());
+    bus->BusHasArriveWaitPos();
+}

@@ -63,6 +63,8 @@ protected:
     // Taps the bus where the player sees it.
     void TapBus(int piece);
     void TapObject(GameObject& object);
+    // Puts the bus in `slot` as if it had driven there (assignment, then arrival).
+    void ParkBus(int piece, int slot);
     // Steps until the bus stands in its slot.
     bool WaitArrived(int piece, double maxSeconds = 10);
     bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 20) {
