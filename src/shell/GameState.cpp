@@ -5,9 +5,11 @@
 #include "config/ConfigCtrl.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/AudioManager.h"
+#include "shell/AudioManager.h"
 #include "shell/GameStart.h"
 #include "shell/StartupServices.h"
 #include "shell/Utility.h"
+#include "shell/VibrationManager.h"
 #include "shell/VibrationManager.h"
 #include "shell/ViewManager.h"
 
@@ -18,6 +20,8 @@ void ResetGameState() {
     GameStart::Reset();
     PlayerInfoCtrl::Reset();
     ConfigCtrl::Reset();
+    AudioManager::Reset();
+    VibrationManager::Reset();
     GameLogic::ResetStatics();
     GameScreens::Set(nullptr);
     AudioManager::Reset();

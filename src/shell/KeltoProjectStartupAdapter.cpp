@@ -3,10 +3,13 @@
 #include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/loop/Engine.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "progress/PlayerInfoTick.h"
+#include "shell/AudioManager.h"
 #include "shell/StartupServices.h"
+#include "shell/VibrationManager.h"
 #include "shell/ViewManager.h"
 
 namespace Kelto {
@@ -38,7 +41,13 @@ void KeltoProjectStartupAdapter::InitializeProjectRuntime() {
     GameObject* ads = EnsurePersistent(adsPlayManager, "AdsPlayManager", created);
     if (created) services.AttachAdsPlayer(*ads);
 
-    EnsurePersistent(bgmAudioSourceObj, "AudioSource", created);
+    VibrationManager::GetVibManager();
+
+    GameObject* music = EnsurePersistent(bgmAudioSourceObj, "AudioSource", created);
+    if (created) {
+        music->AddComponent<AudioSource>();
+        AudioManager::SetBgmAudioSource(music);
+    }
 
     GameObject* profile = EnsurePersistent(playerInfoObj, "PlayerInfo", created);
     if (created) profile->AddComponent<PlayerInfoTick>();
@@ -58,6 +67,7 @@ void KeltoProjectStartupAdapter::InitializeProjectRuntime() {
     ConfigCtrl::SetShipCollectConfig();
     ConfigCtrl::SetLocalizationKeys(PlayerInfoCtrl::GetLanguageType());
 
+    AudioManager::PlayBgm();
     runtimeInitialized = true;
 }
 
