@@ -5,7 +5,7 @@
 #include "platform/host/desktop/DesktopWindow.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/gles/GlesRenderer.h"
 #include "platform/storage/Prefs.h"
 #include "shell/GameComponents.h"
 
@@ -48,7 +48,9 @@ int Run(const LaunchOptions& options) {
     DesktopWindow window;
     if (!window.Open("Bus Pier", options.windowWidth, options.windowHeight)) return 1;
     window.PumpEvents(engine);  // learn the real drawable size before the first scene
-    ClearRenderer renderer;
+    GlesRenderer renderer;
+    if (!renderer.Init())
+        Log::Error("main: the scene cannot be drawn; showing the background only");
 
     const std::string scene = options.scene.empty() ? kBootScene : options.scene;
     if (!engine.LoadSceneNow(scene)) {

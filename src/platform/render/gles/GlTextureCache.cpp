@@ -1,0 +1,51 @@
+#include "platform/render/gles/GlTextureCache.h"
+
+#include "platform/log/Log.h"
+
+#include <GLES3/gl3.h>
+#include <stb/stb_image.h>
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [file, tex] : textures) {
+        if (tex) glDeleteTextures(1, &tex);
+    }
+}
+
+uint32_t GlTextureCache::Create(int width, int height, const unsigned char* rgba, bool mipmaps) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    return tex;
+}
+
+uint32_t GlTextureCache::Get(const std::string& file) {
+    if (auto it = textures.find(file); it != textures.end()) return it->second;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    GLuint tex = 0;
+    if (!pixels) {
+        Log::Error("GlTextureCache: cannot read {}: {}", file, stbi_failure_reason());
+    } else {
+        // Premultiply so edges blend without dark fringes under linear filtering.
+        for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
+            unsigned char* p = pixels + i * 4;
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<unsigned char>((p[c] * p[3] + 127) / 255);
+        }
+        tex = Create(w, h, pixels, true);
+        stbi_image_free(pixels);
+    }
+    textures.emplace(file, tex);
+    return tex;
+}

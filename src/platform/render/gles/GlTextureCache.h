@@ -1,0 +1,23 @@
+#pragma once
+// GlTextureCache: GPU textures of sprite image files, loaded on first use and kept until the
+// cache dies (the game has a few hundred small pictures). A file that cannot be read logs one
+// error and gives texture 0 (drawn as nothing) from then on. Needs the GL context; main thread.
+#include <cstdint>
+#include <map>
+#include <string>
+
+class GlTextureCache {
+public:
+    GlTextureCache() = default;
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    uint32_t Get(const std::string& file);
+    // A texture made from RGBA pixels in memory, owned by the caller.
+    static uint32_t Create(int width, int height, const unsigned char* rgba, bool mipmaps);
+    size_t Count() const { return textures.size(); }
+
+private:
+    std::map<std::string, uint32_t> textures;
+};
