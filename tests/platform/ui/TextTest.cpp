@@ -1,0 +1,103 @@
+#include "platform/ui/Text.h"
+
+#include "UiTestSupport.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/TextMeasurer.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class TextTest : public EngineFixture {
+protected:
+    Text& MakeText(glm::vec2 size, const std::string& s, int fontSize = 20) {
+        GameObject* canvas = MakeCanvas();
+        Text& t = MakeRect("T", canvas, size)->AddComponent<Text>();
+        t.SetText(s);
+        t.SetFontSize(fontSize);
+        return t;
+    }
+    std::vector<std::string> Lines(Text& t) {
+        std::vector<std::string> out;
+        for (const auto& l : t.Layout().lines) {
+            std::string s;
+            for (const auto& r : l.runs) s += r.text;
+            out.push_back(s);
+        }
+        return out;
+    }
+};
+
+// The markup subset becomes styled runs; anything else stays as typed.
+TEST_F(TextTest, RichTextRuns) {
+    const auto spans = RichText::Parse("a<b>b<size=30>c</size></b><color=red>d</color> 1<2 <x>",
+                                       true, 10, glm::vec4(1), false);
+    ASSERT_EQ(spans.size(), 5u);
+    EXPECT_EQ(spans[0].text, "a");
+    EXPECT_TRUE(spans[1].bold);
+    EXPECT_EQ(spans[2].fontSize, 30);
+    EXPECT_TRUE(spans[2].bold);
+    EXPECT_EQ(spans[3].color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(spans[4].text, " 1<2 <x>");
+    EXPECT_FALSE(spans[4].bold);
+    EXPECT_EQ(RichText::Strip("<color=#00FF00>Lv</color> 5"), "Lv 5");
+    // Without rich text the tags are text.
+    EXPECT_EQ(RichText::Parse("<b>x</b>", false, 10, glm::vec4(1), false)[0].text, "<b>x</b>");
+}
+
+// Lines break at spaces, CJK text breaks between characters, "\n" always breaks.
+TEST_F(TextTest, LineBreaking) {
+    // 10 px per narrow character at size 20.
+    Text& t = MakeText({100, 200}, "aaaa bbbb cccc\nd");
+    EXPECT_EQ(Lines(t), (std::vector<std::string>{"aaaa bbbb ", "cccc", "d"}));
+    t.SetText("一二三四五六七");  // 20 px each
+    EXPECT_EQ(Lines(t), (std::vector<std::string>{"一二三四五", "六七"}));
+    t.SetText("abcdefghijklmn");  // one word longer than the line
+    EXPECT_EQ(Lines(t), (std::vector<std::string>{"abcdefghij", "klmn"}));
+}
+
+// Preferred width is the unwrapped width; preferred height counts the wrapped lines.
+TEST_F(TextTest, PreferredSizes) {
+    Text& t = MakeText({100, 30}, "aaaa bbbb cccc");
+    EXPECT_FLOAT_EQ(t.PreferredWidth(), 140);
+    EXPECT_FLOAT_EQ(t.PreferredHeight(), 2 * 24);
+    // Truncation keeps only the line that fits the 30-unit height.
+    EXPECT_EQ(Lines(t).size(), 1u);
+}
+
+// Alignment places lines in the rectangle.
+TEST_F(TextTest, Alignment) {
+    Text& t = MakeText({200, 100}, "abcd");  // 40 wide, 24 tall
+    t.SetAlignment(TextAnchor::MiddleCenter);
+    auto l = t.Layout().lines.at(0);
+    EXPECT_FLOAT_EQ(l.origin.x, -20);
+    EXPECT_FLOAT_EQ(l.origin.y, 12 - 19);
+    t.SetAlignment(TextAnchor::LowerRight);
+    l = t.Layout().lines.at(0);
+    EXPECT_FLOAT_EQ(l.origin.x, 100 - 40);
+    EXPECT_FLOAT_EQ(l.origin.y, -50 + 24 - 19);
+}
+
+// Best fit picks the largest size that fits.
+TEST_F(TextTest, BestFitShrinks) {
+    Text& t = MakeText({100, 30}, "abcdefghij", 20);  // 10 chars: fits one line at size <= 20
+    t.SetBestFit(true, 8, 40);
+    EXPECT_EQ(t.ResolvedFontSize(), 20);
+    t.SetText("abcdefghijklmnopqrst");
+    EXPECT_EQ(t.ResolvedFontSize(), 12);  // two lines of 12 * 1.2 = 28.8 fit; 13 gives 31.2
+}
+
+// An installed measurer decides the sizes.
+TEST_F(TextTest, InstalledMeasurerIsUsed) {
+    struct Wide : ApproximateTextMeasurer {
+        float Advance(std::string_view s, float size, bool bold) override {
+            return ApproximateTextMeasurer::Advance(s, size, bold) * 2;
+        }
+    };
+    Text& t = MakeText({100, 30}, "abcd");
+    TextMeasurer::Install(std::make_unique<Wide>());
+    EXPECT_FLOAT_EQ(t.PreferredWidth(), 80);
+    TextMeasurer::Reset();
+    EXPECT_FLOAT_EQ(t.PreferredWidth(), 40);
+}
+}  // namespace
