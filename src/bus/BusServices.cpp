@@ -3,6 +3,11 @@
 #include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+#if __has_include("platform/physics/Physics.h")
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#endif
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -16,25 +21,53 @@
 
 namespace BusServices {
 
-bool Raycast(const glm::vec3&, const glm::vec3&, float, RayHit&) {
-    return false;
+#if __has_include("platform/physics/Physics.h")
+#define BUS_HAS_PHYSICS 1
+#endif
+
+#ifdef BUS_HAS_PHYSICS
+namespace {
+bool FromHit(const std::optional<RaycastHit>& found, RayHit& hit) {
+    if (!found || !found->collider) return false;
+    hit.object = &found->collider->gameObject();
+    hit.point = found->point;
+    hit.distance = found->distance;
+    return true;
 }
-bool ScreenRaycast(GameObject&, const glm::vec2&, RayHit&) {
-    return false;
+}  // namespace
+
+bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RayHit& hit) {
+    return FromHit(Physics::Raycast(origin, direction, maxDistance < 0 ? Physics::kInfinity : maxDistance), hit);
 }
-glm::vec2 WorldToScreenPoint(GameObject&, const glm::vec3&) {
-    return {0, 0};
+
+bool ScreenRaycast(GameObject& camera, const glm::vec2& screenPoint, RayHit& hit) {
+    Camera* cam = camera.GetComponent<Camera>();
+    if (!cam) return false;
+    return FromHit(Physics::Raycast(cam->ScreenPointToRay(screenPoint)), hit);
 }
+
+glm::vec2 WorldToScreenPoint(GameObject& camera, const glm::vec3& world) {
+    Camera* cam = camera.GetComponent<Camera>();
+    if (!cam) return {0, 0};
+    const glm::vec3 p = cam->WorldToScreenPoint(world);
+    return {p.x, p.y};
+}
+
+GameObject& ColliderObject(BoxCollider& collider) { return collider.gameObject(); }
+#else
+bool Raycast(const glm::vec3&, const glm::vec3&, float, RayHit&) { return false; }
+bool ScreenRaycast(GameObject&, const glm::vec2&, RayHit&) { return false; }
+glm::vec2 WorldToScreenPoint(GameObject&, const glm::vec3&) { return {0, 0}; }
+GameObject& ColliderObject(BoxCollider& collider) {
+    return reinterpret_cast<Component&>(collider).gameObject();
+}
+#endif
 
 Component* FindCollider(GameObject& object) {
     for (const auto& c : object.Components()) {
         if (std::string_view(c->TypeName()) == "BoxCollider") return c.get();
     }
     return nullptr;
-}
-
-GameObject& ColliderObject(BoxCollider& collider) {
-    return reinterpret_cast<Component&>(collider).gameObject();
 }
 
 namespace {
