@@ -29,7 +29,8 @@ Int ReadInteger(const nlohmann::json& v, const char* key) {
         double d = v.get<double>();
         if (!std::isfinite(d) || d != std::floor(d) ||
             d < static_cast<double>(std::numeric_limits<Int>::min()) ||
-            d > static_cast<double>(std::numeric_limits<Int>::max())) {
+            // max + 1 is a power of two, so this bound is exact even for 64-bit integers.
+            d >= static_cast<double>(std::numeric_limits<Int>::max()) + 1.0) {
             return fail();
         }
         return static_cast<Int>(d);

@@ -100,10 +100,14 @@ Kelto::GameServerApi OnlineFixture::MakeApi(const std::string& baseUrl, const st
 bool OnlineFixture::Pump(const std::function<bool()>& condition, double realSeconds) {
     auto deadline = std::chrono::steady_clock::now() +
                     std::chrono::milliseconds(static_cast<long>(realSeconds * 1000));
+    using namespace std::chrono;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (steady_clock::now() > deadline) return false;
         Driver().StepFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Frames here run faster than real time; the server compares stamps with its clock.
+        Driver().Clock().SetUtcMillis(
+            duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+        std::this_thread::sleep_for(milliseconds(1));
     }
     return true;
 }

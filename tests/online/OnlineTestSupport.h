@@ -37,8 +37,8 @@ protected:
     // the platform transport trusting `caFile`.
     Kelto::GameServerApi MakeApi(const std::string& baseUrl, const std::string& caFile,
                                  int timeoutSeconds = 10);
-    // Steps frames (sleeping a millisecond between them) until the condition holds or
-    // `realSeconds` of real time passed.
+    // Steps frames (sleeping a millisecond between them, the engine clock kept on real time)
+    // until the condition holds or `realSeconds` of real time passed.
     bool Pump(const std::function<bool()>& condition, double realSeconds = 15);
 
     template <typename T>

@@ -102,7 +102,10 @@ void DevServer::Install(httplib::Server& server) {
     server.Get("/api/v1/legal/login-bundle",
                [this](const httplib::Request& q, httplib::Response& r) { LegalBundle(q, r); });
     server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (res.body.empty()) Reply(res, res.status, 40400 + 0, "not_found");
+        if (res.body.empty()) {
+            Reply(res, res.status, res.status * 100,
+                  res.status == 404 ? "not_found" : "http_error");
+        }
     });
     server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
         std::printf("devserver: %s %s -> %d\n", req.method.c_str(), req.path.c_str(), res.status);
@@ -120,8 +123,9 @@ bool DevServer::CheckSignature(const httplib::Request& req, httplib::Response& r
     }
     int64_t t = 0;
     auto [ptr, ec] = std::from_chars(stamp.data(), stamp.data() + stamp.size(), t);
+    int64_t now = Now();
     if (stamp.empty() || ec != std::errc() || ptr != stamp.data() + stamp.size() ||
-        std::llabs(Now() - t) > settings.timestampWindowSeconds) {
+        t < now - settings.timestampWindowSeconds || t > now + settings.timestampWindowSeconds) {
         Reply(res, 403, 40302, "timestamp_out_of_window");
         return false;
     }
