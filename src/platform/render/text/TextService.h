@@ -1,0 +1,87 @@
+#pragma once
+// TextService: lays out and rasterizes text in any of the game's eleven languages. A line is cut
+// into runs by bidirectional level (FriBiDi) and by font coverage: each run gets the first face
+// that has its glyphs (Noto Sans for Latin, Noto Sans Arabic, the Noto Sans CJK face of the
+// current language for Han, the Japanese face for kana and the Korean one for Hangul, DejaVu for
+// the rest), is shaped by SDL_ttf's HarfBuzz with its script and direction, and runs are placed
+// in visual order. Fonts are found through fontconfig.
+// Main thread only. Init fails (false, one error) when no font can be found; Measure and Render
+// then give empty results. A character no face covers is drawn with the first face (a box).
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+// Coverage only (white text); the caller tints it. Rows top to bottom.
+struct TextBitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> alpha;
+};
+
+// One piece of a laid-out line, in visual order from the left.
+struct TextRun {
+    std::string text;  // UTF-8, logical order
+    std::string face;  // "NotoSans", "NotoSansArabic", "NotoSansCJK-JP", ...
+    bool rightToLeft = false;
+    int x = 0;  // left edge within the line, pixels
+    int width = 0;
+};
+
+class TextService {
+public:
+    TextService();
+    ~TextService();
+    TextService(const TextService&) = delete;
+    TextService& operator=(const TextService&) = delete;
+
+    [[nodiscard]] bool Init();
+    bool Ready() const { return ready; }
+    // Which CJK face Han characters use: "ja", "ko", "zh-Hant", anything else simplified Chinese.
+    void SetLanguage(std::string code);
+    const std::string& Language() const { return language; }
+
+    // Size of the text in pixels at `pixelSize` (lines split at '\n'; the widest line wins).
+    glm::ivec2 Measure(std::string_view utf8, int pixelSize, bool bold = false);
+    // Line height at this size.
+    int LineHeight(int pixelSize, bool bold = false);
+    // The runs of one line (no '\n'), placed.
+    std::vector<TextRun> Layout(std::string_view utf8Line, int pixelSize, bool bold = false);
+    // True when every character has a glyph in the face its run was given (no boxes drawn).
+    bool Covers(std::string_view utf8, int pixelSize, bool bold = false);
+    // Rasterizes the text; lines are left-aligned, or right-aligned when `alignRight`.
+    TextBitmap Render(std::string_view utf8, int pixelSize, bool bold = false,
+                      bool alignRight = false);
+
+    // The installed service (may be null: headless runs measure with a fixed-width estimate).
+    static TextService* Current();
+    static void Install(TextService* service);
+
+private:
+    enum Face { Latin, Arabic, CjkSc, CjkJp, CjkKr, CjkTc, Fallback, FaceCount };
+    struct FaceFile {
+        std::string file;
+        long index = 0;
+    };
+    TTF_Font* Font(Face face, int pixelSize, bool bold);
+    std::vector<Face> Preference(char32_t c) const;
+    Face Pick(char32_t c, int pixelSize, bool bold, Face current, bool haveCurrent);
+    void RenderLine(std::string_view line, int pixelSize, bool bold, TextBitmap& out, int top,
+                    bool alignRight);
+
+    bool ready = false;
+    std::string language = "en";
+    FaceFile files[2][FaceCount];
+    std::map<std::tuple<int, int, bool>, TTF_Font*> fonts;
+};
+
+// Decodes UTF-8 (invalid bytes become U+FFFD).
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
