@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -150,7 +151,12 @@ protected:
     ConfigCtrlRewriteTest() : EngineFixture(ConfigFixtureOptions(dir.Path())) { ResetDataLayer(); }
     ~ConfigCtrlRewriteTest() override { ResetDataLayer(); }
     void Write(const std::string& path, const std::string& text) {
-        std::ofstream(dir.Path() + "/" + path + ".json") << text;
+        const std::filesystem::path file = dir.Path() + "/" + path + ".json";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    void Remove(const std::string& path) {
+        std::filesystem::remove(dir.Path() + "/" + path + ".json");
     }
 };
 
@@ -176,6 +182,83 @@ TEST_F(ConfigCtrlRewriteTest, MalformedReloadKeepsThePreviousRecord) {
     Write("Config/levelconfig", "[1,2]");
     EXPECT_FALSE(ConfigCtrl::LoadTotalConfig());
     EXPECT_EQ(ConfigCtrl::GetLevelCount(), 2);
+}
+
+TEST_F(ConfigCtrlRewriteTest, EveryLoaderSurvivesBadAndMissingFiles) {
+    // For each file: a good load is cached; a truncated, non-object or mistyped file and then a
+    // missing one each fail with one error naming it (the two albums stay silent when missing),
+    // and the cached record is still the good one.
+    struct Case {
+        const char* path;
+        std::function<bool()> load;
+        std::function<int()> probe;  // a number read from the cached record
+        int want;                    // ... after the good file
+        const char* good;
+        const char* mistyped;
+        const char* notFound;  // nullptr: a missing file is silent
+    };
+    const Case cases[] = {
+        {"Config/levelconfig", [] { return ConfigCtrl::LoadTotalConfig(); },
+         [] { return ConfigCtrl::GetLevelCount(); }, 3,
+         R"({"TotalConfig":[{"name":"a"},{"name":"b"},{"name":"c"}]})",
+         R"({"TotalConfig":[{"name":7}]})", "not found: Config/levelconfig"},
+        {"Config/Levels/Levels/x", [] { return ConfigCtrl::LoadLevelCfg("Levels", "x"); },
+         [] { return static_cast<int>(ConfigCtrl::levelCfg->OriginList.size()); }, 4,
+         R"({"Buses":[],"OriginList":[1,2,3,4]})", R"({"Buses":[{"Color":"red"}]})",
+         "not found: Levels/x"},
+        {"Config/Activity/CollectionAct", [] { return ConfigCtrl::LoadCollectionActCfg(); },
+         [] { return ConfigCtrl::GetCollectionActLevelData(0)->conditionNum; }, 6,
+         R"({"TotalConfig":[{"itemType":4,"itemCount":50,"conditionNum":6}]})",
+         R"({"TotalConfig":{"conditionNum":1}})", "not found: Config/Activity/CollectionAct"},
+        {"Config/Activity/ShopConfig", [] { return ConfigCtrl::LoadShopCfg(); },
+         [] { return ConfigCtrl::GetShowCfg().GetCoinCount(0); }, 250, R"({"FreeCoinCount":250})",
+         R"({"HideFreeCoin":"yes"})", "not found: Config/Activity/ShopConfig"},
+        {"Config/collect", [] { return ConfigCtrl::SetCollectConfig(); },
+         [] { return ConfigCtrl::GetCollectIdConfig(0)->Condition; }, 12,
+         R"({"IdGroup":[{"Id":1,"Condition":12,"GroupId":0}]})", R"({"IdGroup":[[1]]})", nullptr},
+        {"Config/shipcollect", [] { return ConfigCtrl::SetShipCollectConfig(); },
+         [] { return ConfigCtrl::GetShipCollectIdConfig(0)->Condition; }, 33,
+         R"({"IdGroup":[{"Id":2,"Condition":33,"GroupId":0}]})",
+         R"({"IdGroup":[{"Condition":"many"}]})", nullptr},
+        {"Config/ShipLevel/7", [] { return ConfigCtrl::LoadShipLevelCfg("7"); },
+         [] { return ConfigCtrl::GetMapSize().x; }, 1,
+         R"({"gridX":1,"gridY":1,"tileMatrix":[{"tileArray":[{}]}]})",
+         R"({"gridX":1,"tileMatrix":[{"tileArray":[{"passengers":[{"color":"red"}]}]}]})",
+         "not found: 7 False"},
+        {"Config/shiplevelconfig", [] { return ConfigCtrl::LoadShipTotalConfig(); },
+         [] { return ConfigCtrl::GetShipLevelCount(); }, 2,
+         R"({"TotalConfig":[{"name":"7"},{"name":"8"}]})", R"({"TotalConfig":[{"hasTip":2}]})",
+         "not found: Config/shiplevelconfig"},
+        {"Config/ShipDailyConfig", [] { return ConfigCtrl::LoadDailyLevelConfig(); },
+         [] { return ConfigCtrl::GetMonthConfig(1).at(0); }, 41,
+         R"({"MonthConfigGroup":[{"DayLevelIdx":[41]}]})",
+         R"({"BoxGifts":[{"Items":[{"itemType":"coin"}]}]})", "not found: Config/ShipDailyConfig"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Logs().Clear();
+        Write(c.path, c.good);
+        ASSERT_TRUE(c.load());
+        const int cached = c.probe();
+        EXPECT_EQ(cached, c.want);
+
+        const std::string malformed = std::string(c.path) + " is malformed";
+        for (const char* bad : {R"({"TotalConfig":[)", "[1,2]", "\"text\"", c.mistyped}) {
+            Write(c.path, bad);
+            EXPECT_FALSE(c.load()) << bad;
+            EXPECT_EQ(c.probe(), cached) << bad;
+        }
+        EXPECT_EQ(Logs().Count(LogLevel::Error, malformed), 4);
+
+        Remove(c.path);
+        EXPECT_FALSE(c.load());
+        EXPECT_EQ(c.probe(), cached);
+        EXPECT_EQ(Logs().Count(LogLevel::Error, "not found"), c.notFound ? 1 : 0);
+        if (c.notFound) {
+            EXPECT_EQ(Logs().Count(LogLevel::Error, c.notFound), 1);
+        }
+        EXPECT_EQ(Logs().Count(LogLevel::Error), 4 + (c.notFound ? 1 : 0));
+    }
 }
 
 }  // namespace
