@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
+#include "progress/CollectActData.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/PublicConst.h"
 #include "shell/Utility.h"
@@ -18,6 +19,7 @@
 #include "ship/ShipFeedback.h"
 #include "ship/ShipRoleInstance.h"
 #include "ship/ShipScreens.h"
+#include "ship/ShipTapPicker.h"
 
 #include <algorithm>
 
@@ -169,6 +171,7 @@ void ShipGameLogic::LevelBuild() {
     }
     ShipMove(true);
     BuildBoard(*cfg);
+    CollectActData::SetCurLevelRate();
 }
 
 void ShipGameLogic::BuildBoard(const ShipLevelCfg& cfg) {
@@ -524,12 +527,20 @@ void ShipGameLogic::Update(float dt) {
     }
 }
 
-void ShipGameLogic::TapAt(const glm::vec2& /*screenPoint*/) {
+void ShipGameLogic::TapAt(const glm::vec2& screenPoint) {
+    tapPoint = screenPoint;
     if (ViewManager::CheckClickUI()) return;
+    GameObject* camera = mainCamera.Get();
+    if (!camera) return;
+    GameObject* hit = ShipTapPicker::Get().PickObject(*camera, screenPoint);
+    // The collider may sit on a child of the passenger model; the passenger is the nearest
+    // ShipRoleInstance above it. Only passengers bound to a cell take taps.
+    ShipRoleInstance* role = hit ? hit->GetComponentInParent<ShipRoleInstance>() : nullptr;
+    if (role && role->initNode && role->colliderEnabled) role->ClickShipRole();
 }
 
-bool ShipGameLogic::CheckClickedUI(Canvas& /*canvas*/) {
-    return false;
+bool ShipGameLogic::CheckClickedUI(Canvas& canvas) {
+    return ShipTapPicker::Get().OverInterface(canvas, tapPoint);
 }
 
 void ShipGameLogic::ResetFailOpend() {

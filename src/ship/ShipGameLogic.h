@@ -132,6 +132,7 @@ private:
     Handle<GameObject> waitParent;
     Handle<GameObject> roleParent;
     Handle<GameObject> winEffect;
+    glm::vec2 tapPoint{0};
     int shipSkin = 0;
     float boardScale = 1;
     bool won = false;

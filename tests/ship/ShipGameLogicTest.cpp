@@ -6,12 +6,39 @@
 #include "ship/support/ShipLevelFixture.h"
 
 #include "platform/loop/Time.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/Canvas.h"
+#include "progress/PlayerInfoCtrl.h"
+#include "shell/ViewManager.h"
+#include "ship/ShipTapPicker.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <tuple>
+
 namespace {
 
-class ShipGameLogicTest : public ShipLevelFixture {};
+class ShipGameLogicTest : public ShipLevelFixture {
+protected:
+    // One move: the passenger on (x, y) leaves the board and everything settles.
+    void Move(int x, int y) {
+        ASSERT_TRUE(TapRole(x, y)) << x << "," << y;
+        Settle();
+    }
+    int WaitingCount() {
+        int n = 0;
+        for (auto& slot : Logic().WaitPosLine) n += slot && slot->HasPassenger();
+        return n;
+    }
+};
+
+ShipRole With(int color, void (*tweak)(ShipRole&)) {
+    ShipRole r{color};
+    tweak(r);
+    return r;
+}
 
 // Cell positions follow the grid's parity: odd widths centre a column, even widths a seam.
 TEST(ShipBoardGeometryTest, CellPositionsAndScale) {
@@ -83,6 +110,218 @@ TEST_F(ShipGameLogicTest, WinScreenOpensOneAndAHalfSecondsAfterTheLastShipLeaves
     EXPECT_NEAR(screens.calls.back().time - sailed, 1.5, 0.05);
     EXPECT_FALSE(Logic().WinEffect()->ActiveSelf());
     EXPECT_EQ(screens.Count("fail0"), 0);
+}
+
+// The seventh passenger in the wait line loses the level (result 0) the moment it arrives,
+// while the pier ship still has free seats; the loss is shown once and an eighth tap moves no one.
+TEST_F(ShipGameLogicTest, SeventhWaitSlotLosesOnArrival) {
+    LevelBuilder level(4, 3);
+    for (int x = 0; x < 4; ++x) level.Passenger(x, 0, 1).Passenger(x, 1, 1);
+    Play(level.Passenger(0, 2, 0).Ship(0, 3).Ship(1, 3));
+    const std::vector<std::pair<int, int>> taps = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}};
+    for (auto [x, y] : taps) Move(x, y);
+    EXPECT_EQ(WaitingCount(), 6);
+    EXPECT_FALSE(Logic().waitFull);
+    EXPECT_EQ(screens.Count("fail0"), 0);
+    ASSERT_TRUE(TapRole(2, 1));
+    ShipRoleInstance* seventh = Logic().waitShipRoleList.back().Get();
+    EXPECT_TRUE(Logic().waitFull);  // noted when the slot is taken, before the walk ends
+    EXPECT_GT(Logic().waitPosDataFullTime, 0);
+    ASSERT_TRUE(Driver().StepUntil([&] { return !seventh->move; }, 5));
+    EXPECT_EQ(screens.Count("fail0"), 1);
+    EXPECT_GT(PierShip()->onboardCount, 0);
+    EXPECT_TRUE(Logic().failOpen);
+    ASSERT_TRUE(TapRole(3, 1));  // no free slot: nothing moves
+    EXPECT_NE(RoleAt(3, 1), nullptr);
+    EXPECT_FALSE(RoleAt(3, 1)->move);
+    Settle();
+    EXPECT_EQ(screens.Count("fail0"), 1);
+}
+
+// The line fills right after the pier ship promised its last seat: no loss when the next ship
+// can seat a waiting passenger (who walks over once that ship is at the pier); a loss when it
+// cannot.
+TEST_F(ShipGameLogicTest, FullLineAfterLastSeatPromisedLooksAtTheNextShip) {
+    struct Case {
+        int nextShipColor;
+        bool loses;
+    };
+    for (const Case& c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.nextShipColor);
+        LevelBuilder level(4, 3);
+        level.Passenger(0, 0, 0);
+        for (int x = 1; x < 4; ++x) level.Passenger(x, 0, 1);
+        for (int x = 0; x < 4; ++x) level.Passenger(x, 1, 1);
+        level.Passenger(1, 2, 1);
+        Play(level.Ship(0, 1).Ship(c.nextShipColor, 1).Ship(1, 3));
+        for (auto [x, y] :
+             std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 0}, {1, 1}, {2, 1}, {3, 1}})
+            Move(x, y);
+        ASSERT_EQ(WaitingCount(), 6);
+        ASSERT_TRUE(TapRole(0, 0));  // to the pier ship: its last seat is promised
+        EXPECT_GT(Logic().curBusDataFullTime, 0);
+        Driver().StepFrame();
+        ASSERT_TRUE(TapRole(0, 1));  // into the seventh slot
+        EXPECT_TRUE(Logic().waitFull);
+        EXPECT_LT(Logic().curBusDataFullTime, Logic().waitPosDataFullTime);
+        ShipRoleInstance* seventh = Logic().waitShipRoleList.back().Get();
+        ASSERT_TRUE(Driver().StepUntil([&] { return !seventh->move; }, 5));
+        EXPECT_EQ(screens.Count("fail0"), c.loses ? 1 : 0);
+        if (!c.loses) {
+            ShipRoleInstance* first = Logic().WaitPosLine[0]->ShipRoleInstance.Get();
+            ASSERT_NE(first, nullptr);
+            Handle<ShipRoleInstance> firstHandle(first);
+            // The full pier ship sails; the next one moves up and takes the first waiting
+            // passenger.
+            ASSERT_TRUE(Driver().StepUntil([&] { return Logic().BusExList.size() == 2; }, 5));
+            EXPECT_EQ(PierShip()->config.color, 1);
+            EXPECT_TRUE(firstHandle && firstHandle->move);
+            EXPECT_FALSE(Logic().waitFull);
+            EXPECT_EQ(Logic().waitPosDataFullTime, -1);
+            EXPECT_EQ(WaitingCount(), 6);
+            Settle();
+            EXPECT_EQ(screens.Count("fail0"), 0);
+        }
+        screens.calls.clear();
+    }
+}
+
+// When nobody on the board can move, a closed curtain or unmelted ice is removed instead of a
+// loss; a chain that cannot break loses with result 0.
+TEST_F(ShipGameLogicTest, StuckBoardRescuesCurtainOrIceElseLoses) {
+    struct Case {
+        const char* name;
+        int gridX;
+        ShipRole blocked;
+        int bx, by;
+        bool rescued;
+    };
+    const Case cases[] = {
+        {"curtain open at the start, closed after one move", 3,
+         With(0, [](ShipRole& r) { r.curtainState = 2; }), 1, 0, true},
+        {"ice", 3, With(0, [](ShipRole& r) { r.isFrozen = true; }), 1, 0, true},
+        {"chain with one side cleared", 1, With(0, [](ShipRole& r) { r.isChained = true; }), 0, 1,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(LevelBuilder(c.gridX, 3)
+                 .Passenger(0, 0, 0)
+                 .Passenger(c.bx, c.by, c.blocked)
+                 .Ship(0, 2));
+        ShipRoleInstance* blocked = RoleAt(c.bx, c.by);
+        ASSERT_NE(blocked, nullptr);
+        Move(0, 0);
+        EXPECT_EQ(PierShip()->capability, 1);
+        EXPECT_EQ(screens.Count("fail0"), c.rescued ? 0 : 1);
+        if (c.rescued) {
+            EXPECT_EQ(blocked->boxState, 0);
+            EXPECT_FALSE(blocked->Shown("boxes/close"));
+            EXPECT_TRUE(blocked->Shown("Model/Body"));
+            EXPECT_GE(blocked->frozenCount, c.blocked.isFrozen ? 5 : 0);
+            EXPECT_FALSE(blocked->Shown("iceSprite"));
+            Move(c.bx, c.by);
+            ASSERT_TRUE(Driver().StepUntil([&] { return screens.Count("finish") == 1; }, 5));
+        }
+        screens.calls.clear();
+    }
+}
+
+// "Try again" after a loss builds the same level again: the same ships and passengers in the
+// same places, nothing left of the old pieces, and the profile untouched.
+TEST_F(ShipGameLogicTest, TryAgainRestoresTheSameLevel) {
+    ShipRole chained{0};
+    chained.isChained = true;
+    Play(LevelBuilder(3, 3)
+             .Passenger(1, 0, 0)
+             .Passenger(1, 1, chained)
+             .Block(0, 1)
+             .Block(2, 1)
+             .Tunnel(0, 2, 1, {ShipRole{2}, ShipRole{2}})
+             .Ship(0, 2)
+             .Ship(2, 2));
+    auto snapshot = [&] {
+        std::map<std::tuple<int, int>, int> roles;
+        for (auto& h : Logic().shiRoleInstList) {
+            if (h && !h->leaveInitNode) roles[{h->initNode->X, h->initNode->Y}] = h->shipRole.color;
+        }
+        std::vector<std::pair<int, int>> ships;
+        for (auto& h : Logic().BusExList) ships.emplace_back(h->config.color, h->onboardCount);
+        return std::tuple(roles, ships, Cell(0, 2)->TunnelCountText());
+    };
+    Driver().StepSeconds(0.6);
+    const auto before = snapshot();
+    const auto keys = Prefs::Keys();
+    const int coins = PlayerInfoCtrl::GetCoinCount();
+    Move(1, 0);  // the chained passenger keeps one chain: stuck
+    ASSERT_EQ(screens.Count("fail0"), 1);
+    ASSERT_NE(before, snapshot());
+
+    Logic().ResetFailOpend();
+    Logic().ClearMap();
+    EXPECT_FALSE(Logic().failOpen);
+    EXPECT_FALSE(Logic().waitFull);
+    Driver().StepSeconds(0.6);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(Logic().collectFlagCount, 0);
+    EXPECT_TRUE(Logic().waitShipRoleList.empty());
+    EXPECT_EQ(Logic().WaitPosLine.size(), 7u);
+    // Old views are gone: one view per cell name, one frame set.
+    GameObject* mapParent = GameObject::Find("MapParent");
+    ASSERT_NE(mapParent, nullptr);
+    int cellViews = 0;
+    for (int i = 0; i < mapParent->ChildCount(); ++i)
+        cellViews += mapParent->GetChild(i)->Name() == "x1_y1";
+    EXPECT_EQ(cellViews, 1);
+    EXPECT_EQ(GameObject::Find("RoleParent")->ChildCount(),
+              static_cast<int>(Logic().shiRoleInstList.size()));
+    EXPECT_EQ(Prefs::Keys(), keys);
+    EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), coins);
+    EXPECT_EQ(PlayerInfoCtrl::shipCurLevel(), 0);
+    // The rebuilt level plays: the same move loses the same way.
+    Move(1, 0);
+    EXPECT_EQ(screens.Count("fail0"), 2);
+}
+
+// A picker that hits one passenger wherever the touch is and reports an interface panel over
+// the upper half of the screen.
+class PanelPicker : public IShipTapPicker {
+public:
+    GameObject* target = nullptr;
+    Canvas* panel = nullptr;
+    int picks = 0;
+    GameObject* PickObject(GameObject&, const glm::vec2&) override {
+        ++picks;
+        return target;
+    }
+    bool OverInterface(Canvas& canvas, const glm::vec2& p) override {
+        return &canvas == panel && p.y > 700;
+    }
+};
+
+// A touch over an open interface panel never reaches the passenger under it; the same
+// passenger touched beside the panel walks.
+TEST_F(ShipGameLogicTest, InterfaceTapNeverReachesAPassenger) {
+    Play(LevelBuilder(3, 3).Passenger(1, 1, 0).Ship(0, 1));
+    PanelPicker picker;
+    ShipTapPicker::Install(&picker);
+    ShipRoleInstance* role = RoleAt(1, 1);
+    ASSERT_NE(role, nullptr);
+    picker.target = role->gameObject().FindChild("Model/Body");  // a child of the passenger
+    ASSERT_NE(picker.target, nullptr);
+    GameObject* view = GameObject::Create("Panel", GameObject::Find("Canvas"));
+    picker.panel = &view->AddComponent<Canvas>();
+    ViewManager::SetCanvasLayer(view, -1);
+
+    Driver().Tap({384, 1000});
+    EXPECT_FALSE(role->move);
+    EXPECT_EQ(picker.picks, 0);
+    EXPECT_EQ(PierShip()->onboardCount, 1);
+    Driver().Tap({384, 300});
+    EXPECT_EQ(picker.picks, 1);
+    EXPECT_TRUE(role->move);
+    EXPECT_EQ(PierShip()->onboardCount, 0);
+    ShipTapPicker::Install(nullptr);
 }
 
 }  // namespace

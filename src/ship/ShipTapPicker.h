@@ -1,0 +1,29 @@
+#pragma once
+// ShipTapPicker: where a ship-mode tap meets the engine's ray casts and the interface's hit
+// tests. The level asks two questions of a touch: does it lie over an element of an open
+// interface canvas, and which collider does the ray from the main camera through it hit first.
+// The engine's collision and interface layers answer them; until those are wired in, the
+// default picker answers "nothing" (and says so once in the log), so a tap reaches nobody.
+// Tests install their own picker. Main thread. The installer owns the picker and must uninstall
+// it (Install(nullptr)) before it dies.
+#include <glm/glm.hpp>
+
+class Canvas;
+class GameObject;
+
+class IShipTapPicker {
+public:
+    virtual ~IShipTapPicker() = default;
+    // The object of the first enabled collider along the ray from `camera` through the screen
+    // point (pixels, origin bottom-left); null when the ray hits nothing.
+    virtual GameObject* PickObject(GameObject& camera, const glm::vec2& screenPoint) = 0;
+    // Whether the screen point lies over an element of the canvas.
+    virtual bool OverInterface(Canvas& canvas, const glm::vec2& screenPoint) = 0;
+};
+
+class ShipTapPicker {
+public:
+    // Null restores the default.
+    static void Install(IShipTapPicker* picker);
+    static IShipTapPicker& Get();
+};
