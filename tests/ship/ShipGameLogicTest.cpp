@@ -324,4 +324,64 @@ TEST_F(ShipGameLogicTest, InterfaceTapNeverReachesAPassenger) {
     ShipTapPicker::Install(nullptr);
 }
 
+// Hits whichever object the test aims at.
+class AimPicker : public IShipTapPicker {
+public:
+    GameObject* aim = nullptr;
+    GameObject* PickObject(GameObject&, const glm::vec2&) override { return aim; }
+    bool OverInterface(Canvas&, const glm::vec2&) override { return false; }
+};
+
+// Fixture levels played headless through real taps, the way a careful player would: a passenger
+// the pier ship can seat first, else any passenger that can go (to the wait line). Each ends in
+// the win with an empty board, an empty wait line and no loss on the way.
+TEST_F(ShipGameLogicTest, FixtureLevelsPlayToTheWin) {
+    struct Case {
+        const char* level;
+        int moves;
+        int flags;
+    };
+    for (const Case& c : {Case{"Harbour", 11, 1}, Case{"Breakwater", 6, 0}}) {
+        SCOPED_TRACE(c.level);
+        PlayFixture(c.level);
+        AimPicker picker;
+        ShipTapPicker::Install(&picker);
+        int moves = 0;
+        for (int round = 0; round < 40 && screens.Count("finish") == 0; ++round) {
+            ShipEx* ship = PierShip();
+            ShipRoleInstance* seated = nullptr;
+            ShipRoleInstance* waiting = nullptr;
+            for (auto& h : Logic().shiRoleInstList) {
+                ShipRoleInstance* r = h.Get();
+                int kind = 0;
+                if (!r || r->leaveInitNode || r->move || !r->GetCanGo(kind)) continue;
+                if (ship && ship->CanOnBoard(r->shipRole)) {
+                    seated = r;
+                    break;
+                }
+                if (!waiting) waiting = r;
+            }
+            ShipRoleInstance* pick = seated ? seated : waiting;
+            if (!pick) {
+                Driver().StepSeconds(0.5);
+                continue;
+            }
+            picker.aim = &pick->gameObject();
+            Driver().Tap({384, 400});
+            ASSERT_TRUE(pick->move) << "move " << moves;
+            ++moves;
+            Settle();
+            ASSERT_EQ(screens.Count("fail0") + screens.Count("fail1"), 0) << "move " << moves;
+        }
+        ASSERT_TRUE(Driver().StepUntil([&] { return screens.Count("finish") == 1; }, 5));
+        EXPECT_EQ(moves, c.moves);
+        EXPECT_TRUE(Logic().shiRoleInstList.empty());
+        EXPECT_TRUE(Logic().waitShipRoleList.empty());
+        EXPECT_TRUE(Logic().BusExList.empty());
+        EXPECT_EQ(Logic().collectFlagCount, c.flags);
+        ShipTapPicker::Install(nullptr);
+        screens.calls.clear();
+    }
+}
+
 }  // namespace
