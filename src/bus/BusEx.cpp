@@ -58,7 +58,7 @@ void BusEx::Awake() {
     cupMarker = self.FindChild("LeaveOffset/offset/Cup");
     for (int k = 1; k <= Seats(); ++k) {
         const std::string seat = "LeaveOffset/offset/RoleSeat" + std::to_string(k);
-        roles.emplace_back(self.FindChild(seat + "/Role"));
+        roles.emplace_back(self.FindChild(seat));
         stars.emplace_back(self.FindChild(seat + "/star"));
         roleFaces.emplace_back(self.FindChild(seat + "/FaceParent/Face"));
         if (roles.back()) roles.back()->SetActive(false);

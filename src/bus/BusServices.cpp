@@ -99,7 +99,11 @@ void SetMaterial(GameObject& rendererObject, const std::string& path) {
 void SetSprite(GameObject& spriteObject, const std::string& path) {
     auto* r = spriteObject.GetComponent<SpriteRenderer>();
     if (!r) return;
-    if (!Resources::Exists(path)) {
+    // Each picture is looked up on disk once; the digits change with every boarding.
+    static std::map<std::string, bool> exists;
+    auto it = exists.find(path);
+    if (it == exists.end()) it = exists.emplace(path, Resources::Exists(path)).first;
+    if (!it->second) {
         // Said once per picture: a missing digit would otherwise be reported on every change.
         static std::set<std::string> reported;
         if (reported.insert(path).second) Log::Warning("BusServices: sprite {} is missing", path);
