@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
+#include "progress/CollectActData.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/AudioManager.h"
 
@@ -37,7 +38,9 @@ bool FromHit(const std::optional<RaycastHit>& found, RayHit& hit) {
 }  // namespace
 
 bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RayHit& hit) {
-    return FromHit(Physics::Raycast(origin, direction, maxDistance < 0 ? Physics::kInfinity : maxDistance), hit);
+    return FromHit(
+        Physics::Raycast(origin, direction, maxDistance < 0 ? Physics::kInfinity : maxDistance),
+        hit);
 }
 
 bool ScreenRaycast(GameObject& camera, const glm::vec2& screenPoint, RayHit& hit) {
@@ -53,11 +56,19 @@ glm::vec2 WorldToScreenPoint(GameObject& camera, const glm::vec3& world) {
     return {p.x, p.y};
 }
 
-GameObject& ColliderObject(BoxCollider& collider) { return collider.gameObject(); }
+GameObject& ColliderObject(BoxCollider& collider) {
+    return collider.gameObject();
+}
 #else
-bool Raycast(const glm::vec3&, const glm::vec3&, float, RayHit&) { return false; }
-bool ScreenRaycast(GameObject&, const glm::vec2&, RayHit&) { return false; }
-glm::vec2 WorldToScreenPoint(GameObject&, const glm::vec3&) { return {0, 0}; }
+bool Raycast(const glm::vec3&, const glm::vec3&, float, RayHit&) {
+    return false;
+}
+bool ScreenRaycast(GameObject&, const glm::vec2&, RayHit&) {
+    return false;
+}
+glm::vec2 WorldToScreenPoint(GameObject&, const glm::vec3&) {
+    return {0, 0};
+}
 GameObject& ColliderObject(BoxCollider& collider) {
     return reinterpret_cast<Component&>(collider).gameObject();
 }
@@ -169,12 +180,22 @@ bool LoadLevel(int index, BusLevel& out) {
     return true;
 }
 
-void PlayClip(AudioType) {}
-void PlayVibration(int, int) {}
-float BgmVolume() {
-    return 1;
+void NoteLevelRate() {
+    CollectActData::SetCurLevelRate();
 }
-void SetBgmCurVolum(float) {}
+
+void PlayClip(AudioType clip) {
+    AudioManager::PlayClip(clip);
+}
+void PlayVibration(int milliseconds, int strength) {
+    AudioManager::PlayVibration(milliseconds, strength);
+}
+float BgmVolume() {
+    return AudioManager::GetBgmOriginVolume();
+}
+void SetBgmCurVolum(float volume) {
+    AudioManager::SetBgmCurVolum(volume);
+}
 // Analytics are not built yet; the events the board reports are named at the call sites.
 void Behaviour(int, const std::string&) {}
 void BehaviourTriggerParam(const std::string&, const std::vector<std::string>&) {}

@@ -56,6 +56,9 @@ void EnsureLevelIndex();
 // layer's rule). False when no level could be read.
 bool LoadLevel(int index, BusLevel& out);
 
+// The weekly collection activity notes the level being played.
+void NoteLevelRate();
+
 void PlayClip(AudioType clip);
 void PlayVibration(int milliseconds, int strength);
 // The configured music volume, and the volume the music plays at now (fades).

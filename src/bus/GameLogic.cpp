@@ -186,6 +186,7 @@ void GameLogic::CreateGameScene() {
     }
     CreateBusList();
     CreatePassengerLine();
+    BusServices::NoteLevelRate();
     UnlockBoostersForLevel(levelIndex);
     if (levelIndex == 0) CreateGuide();
     SetMapBgImage(level.sceneBgId);

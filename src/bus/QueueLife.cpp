@@ -73,8 +73,8 @@ void QueueLife::ShowSeatedFace(BusEx* bus) {
     face->SetActive(true);
     GameLogic* logic = GameLogic::Instance();
     if (GameObject* camera = logic ? logic->MainCamera() : nullptr) {
-        face->transform().SetRotation(MathUtil::LookRotation(face->transform().Position() -
-                                                             camera->transform().Position()));
+        face->transform().SetRotation(
+            MathUtil::LookRotation(face->transform().Position() - camera->transform().Position()));
     }
     StartRoutine(HideLater(face, PublicConst::faceShowTime));
 }

@@ -20,7 +20,9 @@ void WaitPosEx::Load(TemplateFields& fields) {
     IsVipPos = fields.Bool("IsVipPos", false);
 }
 
-void WaitPosEx::Awake() { FindParts(); }
+void WaitPosEx::Awake() {
+    FindParts();
+}
 
 void WaitPosEx::FindParts() {
     // Also asked before Awake: the VIP slot starts hidden and wakes only when first shown.

@@ -148,4 +148,24 @@ TEST_F(GameLogicTest, SlotsStartState) {
     Logic().GetEmptyWaitPos(slot, true);
     EXPECT_EQ(slot, 1);
 }
+// Try again: the board and queue are built afresh, the slots emptied, the same cup pieces kept.
+TEST_F(GameLogicTest, ClearMapRebuildsTheLevel) {
+    GameLogic& logic = StartLevel(kCrowd);
+    ParkBus(0, 1);
+    ASSERT_TRUE(Slot(1)->HasBus());
+    logic.collectFlagCount = 3;
+    logic.ClearMap();
+    Driver().StepFrame();
+    EXPECT_EQ(logic.collectFlagCount, 0);
+    EXPECT_FALSE(Slot(1)->HasBus());
+    ASSERT_EQ(logic.BusExList.size(), 1u);
+    EXPECT_EQ(logic.BusExList.front()->waitPosIndex, -1);
+    EXPECT_EQ(logic.passengerExList.size(), 125u);
+    EXPECT_EQ(logic.busCupIdx, std::vector<int>{0});
+    EXPECT_TRUE(logic.BusExList.front()->ShowCupFlag);
+    for (const auto& [c, list] : logic.colorBoardBusDic) EXPECT_TRUE(list.empty()) << c;
+    // Only the rebuilt pieces remain under the board and the pier.
+    EXPECT_EQ(logic.BusParent()->ChildCount(), 1);
+    EXPECT_EQ(GameObject::Find("RoleParent")->ChildCount(), 3 + 125);
+}
 }  // namespace
