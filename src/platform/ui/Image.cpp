@@ -192,7 +192,8 @@ void Image::Load(TemplateFields& fields) {
         sprite = Resources::LoadSprite(path);
         if (!sprite) Log::Error("Image: {}: sprite {} does not load", fields.Context(), path);
     }
-    const std::string t = fields.String("type", "Simple");
+    // "type" names the component itself; the image kind is "imageType".
+    const std::string t = fields.String("imageType", "Simple");
     if (t == "Sliced")
         type = Type::Sliced;
     else if (t == "Filled")

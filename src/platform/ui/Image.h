@@ -10,7 +10,7 @@
 //           Vertical (0 bottom, 1 top) or Radial360 (origin 0 bottom, 1 right, 2 top, 3 left;
 //           clockwise unless fillClockwise is false).
 // Sprite borders and sizes are in sprite pixels; one pixel is one interface unit at 100 pixels
-// per unit. Template keys: sprite (resource path), color, type, fillMethod, fillOrigin,
+// per unit. Template keys: sprite (resource path), color, imageType, fillMethod, fillOrigin,
 // fillAmount, fillClockwise, preserveAspect, fillCenter, raycastTarget, setNativeSize.
 // A sprite path that does not load logs one error and draws plain colour.
 // Owned by its GameObject; main thread only.

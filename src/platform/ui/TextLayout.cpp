@@ -46,6 +46,7 @@ struct LineBuild {
     float width = 0;         // including trailing spaces
     float trimmedWidth = 0;  // without trailing spaces
     float maxFont = 0;
+    bool wrapped = false;  // ended by a wrap: its trailing spaces do not count
 };
 
 void Append(LineBuild& line, const RichSpan& span, const std::string& text, float width,
@@ -87,6 +88,7 @@ TextLayoutResult TextLayout::Lay(const std::vector<RichSpan>& spans, const TextL
         }
         if (line->width + w > maxWidth && line->trimmedWidth > 0) {
             // Start a new line; the spaces that ended the old one do not count in its width.
+            line->wrapped = true;
             lines.emplace_back();
             line = &lines.back();
         }
@@ -101,6 +103,7 @@ TextLayoutResult TextLayout::Lay(const std::vector<RichSpan>& spans, const TextL
             const std::string ch = p.text.substr(start, at - start);
             const float cw = m.Advance(ch, span.fontSize, span.bold);
             if (line->width + cw > maxWidth && line->width > 0) {
+                line->wrapped = true;
                 lines.emplace_back();
                 line = &lines.back();
             }
@@ -114,6 +117,8 @@ TextLayoutResult TextLayout::Lay(const std::vector<RichSpan>& spans, const TextL
         if (l.maxFont <= 0) l.maxFont = st.baseFontSize;
         heights.push_back(m.LineHeight(l.maxFont) * st.lineSpacing);
         result.height += heights.back();
+        // Spaces typed at the end of a line count (a price "900 " keeps its gap).
+        if (!l.wrapped) l.trimmedWidth = l.width;
         result.width = std::max(result.width, l.trimmedWidth);
     }
     const glm::vec2 frac = AnchorFraction(st.alignment);
