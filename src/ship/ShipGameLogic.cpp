@@ -6,6 +6,9 @@
 #include "platform/log/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
+#if __has_include("platform/render/Camera.h")
+#include "platform/render/Camera.h"
+#endif
 #include "progress/CollectActData.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/PublicConst.h"
@@ -154,6 +157,15 @@ void ShipGameLogic::LevelBuild() {
     if (GameObject* cam = mainCamera.Get()) {
         cam->transform().SetLocalPosition(cfg->cameraPreset.cameraPosition);
         cam->transform().SetLocalRotation(MathUtil::Euler(cfg->cameraPreset.cameraRotation));
+#if __has_include("platform/render/Camera.h")
+        if (Camera* lens = cam->GetComponent<Camera>()) {
+            if (cfg->cameraPreset.cameraFov > 0 && cfg->cameraPreset.cameraFov < 180)
+                lens->fieldOfView = cfg->cameraPreset.cameraFov;
+            else
+                Log::Warning("ShipGameLogic: level {} has camera field of view {}; kept {}",
+                             cfg->id, cfg->cameraPreset.cameraFov, lens->fieldOfView);
+        }
+#endif
     }
     const float o = skinOffsetX[std::clamp(shipSkin, 0, 8)];
     const std::string shipPath = "Prefab/Ship/" + std::to_string(shipSkin);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 constexpr float kNoTarget = 999;
@@ -366,6 +367,10 @@ Routine ShipRoleInstance::BoardLater(Handle<ShipEx> ship, bool fromWaitLine) {
 
 void ShipRoleInstance::ClearBoardStates() {
     colliderEnabled = false;
+    // The tap target: once off, rays pass this passenger by.
+    for (const auto& c : gameObject().Components()) {
+        if (std::string_view(c->TypeName()) == "BoxCollider") c->SetEnabled(false);
+    }
     boxState = 0;
     SetShown("boxes/close", false);
     SetShown("boxes/open", false);

@@ -1,25 +1,63 @@
 #include "ship/ShipTapPicker.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+
+// The collision and interface layers arrive on their own; until they are part of the build the
+// default picker hits nothing, and says so once.
+#if __has_include("platform/physics/Physics.h") && __has_include("platform/render/Camera.h")
+#define SHIP_TAPS_HAVE_PHYSICS 1
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#endif
+#if __has_include("platform/ui/UiRaycaster.h")
+#define SHIP_TAPS_HAVE_UI_HITS 1
+#include "platform/ui/UiRaycaster.h"
+#endif
 
 namespace {
 
-class NoHitPicker : public IShipTapPicker {
+class EnginePicker : public IShipTapPicker {
 public:
-    GameObject* PickObject(GameObject&, const glm::vec2&) override {
-        if (!warned) {
-            warned = true;
-            Log::Warning("ShipTapPicker: no ray casts available; taps on the board hit nothing");
+    GameObject* PickObject(GameObject& camera, const glm::vec2& screenPoint) override {
+#ifdef SHIP_TAPS_HAVE_PHYSICS
+        const Camera* cam = camera.GetComponent<Camera>();
+        if (!cam) {
+            WarnOnce(noCameraWarned,
+                     "ShipTapPicker: the main camera has no Camera; taps hit nothing");
+            return nullptr;
         }
+        const auto hit = Physics::Raycast(cam->ScreenPointToRay(screenPoint));
+        return hit && hit->collider ? &hit->collider->gameObject() : nullptr;
+#else
+        (void)camera;
+        (void)screenPoint;
+        WarnOnce(noPhysicsWarned, "ShipTapPicker: no ray casts available; taps hit nothing");
         return nullptr;
+#endif
     }
-    bool OverInterface(Canvas&, const glm::vec2&) override { return false; }
+    bool OverInterface(Canvas& canvas, const glm::vec2& screenPoint) override {
+#ifdef SHIP_TAPS_HAVE_UI_HITS
+        return UiRaycaster::IsPointOverCanvas(canvas, screenPoint);
+#else
+        (void)canvas;
+        (void)screenPoint;
+        return false;
+#endif
+    }
 
 private:
-    bool warned = false;
+    static void WarnOnce(bool& warned, const char* line) {
+        if (warned) return;
+        warned = true;
+        Log::Warning("{}", line);
+    }
+    bool noCameraWarned = false;
+    bool noPhysicsWarned = false;
 };
 
-NoHitPicker fallback;
+EnginePicker fallback;
 IShipTapPicker* installed = nullptr;
 
 }  // namespace
@@ -30,4 +68,8 @@ void ShipTapPicker::Install(IShipTapPicker* picker) {
 
 IShipTapPicker& ShipTapPicker::Get() {
     return installed ? *installed : fallback;
+}
+
+IShipTapPicker& ShipTapPicker::Default() {
+    return fallback;
 }

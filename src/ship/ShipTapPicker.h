@@ -2,8 +2,9 @@
 // ShipTapPicker: where a ship-mode tap meets the engine's ray casts and the interface's hit
 // tests. The level asks two questions of a touch: does it lie over an element of an open
 // interface canvas, and which collider does the ray from the main camera through it hit first.
-// The engine's collision and interface layers answer them; until those are wired in, the
-// default picker answers "nothing" (and says so once in the log), so a tap reaches nobody.
+// The default picker asks the engine's collision layer (ray from the camera's Camera) and the
+// interface layer (hit test of the canvas); a build without them answers "nothing" (and says
+// so once in the log), so a tap reaches nobody.
 // Tests install their own picker. Main thread. The installer owns the picker and must uninstall
 // it (Install(nullptr)) before it dies.
 #include <glm/glm.hpp>
@@ -26,4 +27,6 @@ public:
     // Null restores the default.
     static void Install(IShipTapPicker* picker);
     static IShipTapPicker& Get();
+    // The engine-backed picker, whatever is installed (tests mix it with their own answers).
+    static IShipTapPicker& Default();
 };

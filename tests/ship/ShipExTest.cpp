@@ -19,7 +19,9 @@ protected:
     }
 };
 
-ShipRole Plain(int color) { return ShipRole{color}; }
+ShipRole Plain(int color) {
+    return ShipRole{color};
+}
 ShipRole Reserved(int color) {
     ShipRole r{color};
     r.isReserved = true;

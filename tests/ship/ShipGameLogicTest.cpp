@@ -8,8 +8,11 @@
 #include "platform/loop/Time.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/ViewManager.h"
+#include "ship/PlainListPathSearch.h"
 #include "ship/ShipTapPicker.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +92,53 @@ TEST_F(ShipGameLogicTest, BuildPlacesCellsPassengersAndSlotsAtScaledPositions) {
     }
     // Frame: four columns each side and two rows below: (7 + 8) x (7 + 2) minus the board.
     EXPECT_EQ(Logic().frameEx.size(), 15u * 9u - 49u);
+}
+
+// On a real board the walk goes round tunnels, passengers and blocked cells, only to free exit
+// cells, and is the walk the plain-list rules give; an exit reachable only through a tunnel or
+// a passenger has no walk at all.
+TEST_F(ShipGameLogicTest, WalksAvoidTunnelsAndOccupiedCells) {
+    //   row 0:  P . # . P
+    //   row 1:  . T . . P     T: an empty tunnel feeding (0, 1)
+    //   row 2:  . . W . .
+    Play(LevelBuilder(5, 3)
+             .Passenger(0, 0, 1)
+             .Block(2, 0)
+             .Passenger(4, 0, 1)
+             .Tunnel(1, 1, 3, {})
+             .Passenger(4, 1, 1)
+             .Passenger(2, 2, 0)
+             .Ship(0, 1));
+    std::vector<std::pair<int, int>> exits;
+    for (Node* n : Logic().GetEndPosList()) exits.emplace_back(n->X, n->Y);
+    EXPECT_EQ(exits, (std::vector<std::pair<int, int>>{{1, 0}, {3, 0}}));
+    Node* walker = Logic().MapGrid.At(2, 2);
+    EXPECT_FALSE(Logic().FindPath(walker, Logic().MapGrid.At(1, 0)));
+    auto walk = Logic().FindExitPath(walker);
+    ASSERT_TRUE(walk);
+    ASSERT_EQ(walk->size(), 4u);
+    EXPECT_EQ(walk->front(), walker);
+    EXPECT_EQ(walk->back(), Logic().MapGrid.At(3, 0));
+    for (size_t i = 1; i < walk->size(); ++i) EXPECT_TRUE((*walk)[i]->IsWalkable()) << i;
+    PlainListPathSearch plain(Logic().MapGrid.Walkability());
+    auto expected = plain.ShortestExitPath({2, 2}, {{1, 0}, {3, 0}});
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(expected->size(), walk->size());
+    for (size_t i = 0; i < walk->size(); ++i) {
+        EXPECT_EQ((*expected)[i], (GridPoint{(*walk)[i]->X, (*walk)[i]->Y})) << i;
+    }
+    // The walker goes that way, cell by cell, to the ship.
+    ShipRoleInstance* role = RoleAt(2, 2);
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(role->animState, 0);
+    role->ClickShipRole();
+    ASSERT_TRUE(role->move);
+    ASSERT_EQ(role->posList.size(), 5u);  // four cells and the boarding point
+    for (size_t i = 0; i < 4; ++i) {
+        const glm::vec3 cell = Logic().GetMapNodePathPos((*walk)[i]->X, (*walk)[i]->Y);
+        EXPECT_NEAR(glm::distance(role->posList[i], cell), 0, 1e-5) << i;
+    }
+    EXPECT_NEAR(glm::distance(role->posList[4], Logic().boardPos), 0, 1e-5);
 }
 
 // Boarding every passenger sails the last ship to x = 12; the win effect shows at once and
@@ -283,37 +333,48 @@ TEST_F(ShipGameLogicTest, TryAgainRestoresTheSameLevel) {
     EXPECT_EQ(screens.Count("fail0"), 2);
 }
 
-// A picker that hits one passenger wherever the touch is and reports an interface panel over
-// the upper half of the screen.
-class PanelPicker : public IShipTapPicker {
+// A picker that hits one passenger wherever the touch is, and leaves the interface question to
+// the engine's own hit test.
+class PassengerPicker : public IShipTapPicker {
 public:
     GameObject* target = nullptr;
-    Canvas* panel = nullptr;
     int picks = 0;
     GameObject* PickObject(GameObject&, const glm::vec2&) override {
         ++picks;
         return target;
     }
     bool OverInterface(Canvas& canvas, const glm::vec2& p) override {
-        return &canvas == panel && p.y > 700;
+        return ShipTapPicker::Default().OverInterface(canvas, p);
     }
 };
 
-// A touch over an open interface panel never reaches the passenger under it; the same
-// passenger touched beside the panel walks.
+// A touch over an image of an open view never reaches the passenger under it; the same
+// passenger touched beside the image walks.
 TEST_F(ShipGameLogicTest, InterfaceTapNeverReachesAPassenger) {
     Play(LevelBuilder(3, 3).Passenger(1, 1, 0).Ship(0, 1));
-    PanelPicker picker;
+    PassengerPicker picker;
     ShipTapPicker::Install(&picker);
     ShipRoleInstance* role = RoleAt(1, 1);
     ASSERT_NE(role, nullptr);
     picker.target = role->gameObject().FindChild("Model/Body");  // a child of the passenger
     ASSERT_NE(picker.target, nullptr);
-    GameObject* view = GameObject::Create("Panel", GameObject::Find("Canvas"));
-    picker.panel = &view->AddComponent<Canvas>();
+    // A view with its own canvas and an image over the upper part of the screen.
+    GameObject* root = GameObject::Find("Canvas");
+    ASSERT_NE(root, nullptr);
+    if (!RectTransform::Of(*root)) root->AddComponent<RectTransform>();
+    GameObject* view = GameObject::Create("Panel", root);
+    RectTransform& viewRect = view->AddComponent<RectTransform>();
+    viewRect.SetAnchors(glm::vec2(0), glm::vec2(1));
+    viewRect.SetSizeDelta(glm::vec2(0));
+    view->AddComponent<Canvas>();
     ViewManager::SetCanvasLayer(view, -1);
+    GameObject* cover = GameObject::Create("Cover", view);
+    RectTransform& coverRect = cover->AddComponent<RectTransform>();
+    coverRect.SetSizeDelta({768, 400});
+    coverRect.SetAnchoredPosition({0, 400});
+    cover->AddComponent<Image>();
 
-    Driver().Tap({384, 1000});
+    Driver().Tap({384, 1100});
     EXPECT_FALSE(role->move);
     EXPECT_EQ(picker.picks, 0);
     EXPECT_EQ(PierShip()->onboardCount, 1);
