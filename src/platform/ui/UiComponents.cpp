@@ -1,6 +1,8 @@
 #include "platform/templates/PlatformComponents.h"
 
 #include "platform/templates/ComponentRegistry.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -37,4 +39,6 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
     ComponentRegistry::Register<TemplateSource>("TemplateSource");
     ComponentRegistry::Register<ParticleBurst>("ParticleBurst");
+    ComponentRegistry::Register<Animation>("Animation");
+    ComponentRegistry::Register<Animator>("Animator");
 }
