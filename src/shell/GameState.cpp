@@ -5,11 +5,10 @@
 #include "config/ConfigCtrl.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/AudioManager.h"
-#include "shell/AudioManager.h"
 #include "shell/GameStart.h"
 #include "shell/StartupServices.h"
+#include "shell/TopLayerView.h"
 #include "shell/Utility.h"
-#include "shell/VibrationManager.h"
 #include "shell/VibrationManager.h"
 #include "shell/ViewManager.h"
 
@@ -22,8 +21,7 @@ void ResetGameState() {
     ConfigCtrl::Reset();
     AudioManager::Reset();
     VibrationManager::Reset();
+    TopLayerView::Reset();
     GameLogic::ResetStatics();
     GameScreens::Set(nullptr);
-    AudioManager::Reset();
-    VibrationManager::Reset();
 }

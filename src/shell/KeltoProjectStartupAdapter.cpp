@@ -8,6 +8,7 @@
 #include "progress/PlayerInfoCtrl.h"
 #include "progress/PlayerInfoTick.h"
 #include "shell/AudioManager.h"
+#include "shell/DialogOpenManager.h"
 #include "shell/StartupServices.h"
 #include "shell/VibrationManager.h"
 #include "shell/ViewManager.h"
@@ -55,7 +56,8 @@ void KeltoProjectStartupAdapter::InitializeProjectRuntime() {
     GameObject* views = EnsurePersistent(uiMgrObj, "ViewManager", created);
     if (created) views->AddComponent<ViewManager>();
 
-    EnsurePersistent(dialogOpenManager, "dialogOpenManager", created);
+    GameObject* dialogs = EnsurePersistent(dialogOpenManager, "dialogOpenManager", created);
+    if (created) dialogs->AddComponent<DialogOpenManager>();
 
     if (!PlayerInfoCtrl::CheckKey("ItemCount4")) PlayerInfoCtrl::SaveCoinCount(kFirstRunCoins);
     if (!PlayerInfoCtrl::CheckKey("ClientLanguageType")) {

@@ -2,6 +2,7 @@
 #include "platform/core/Scene.h"
 #include "platform/storage/Prefs.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "shell/DialogOpenManager.h"
 #include "shell/GameStart.h"
 #include "shell/KeltoProjectStartupAdapter.h"
 #include "shell/StartupServices.h"
@@ -61,6 +62,7 @@ TEST_F(StartupFlowTest, AFreshInstallGoesStraightIntoTheFirstLevel) {
                              "dialogOpenManager"}) {
         EXPECT_EQ(CountNamed(name), 1) << name;
     }
+    EXPECT_NE(DialogOpenManager::instance(), nullptr);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Game");
 }
 
