@@ -10,6 +10,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/ParticleBurst.h"
 #include "platform/ui/RectMask2D.h"
@@ -41,4 +42,5 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<ParticleBurst>("ParticleBurst");
     ComponentRegistry::Register<Animation>("Animation");
     ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<InputField>("InputField");
 }

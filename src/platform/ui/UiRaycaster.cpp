@@ -1,6 +1,7 @@
 #include "platform/ui/UiRaycaster.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiCanvasWalk.h"
@@ -35,4 +36,8 @@ bool UiRaycaster::IsPointOverCanvas(const Canvas& canvas, glm::vec2 point) {
 
 bool UiRaycaster::IsPointOverAnyCanvas(glm::vec2 point) {
     return !RaycastAll(point).empty();
+}
+
+bool UiRaycaster::IsTouchOverCanvas(const Canvas& canvas) {
+    return IsPointOverCanvas(canvas, Input::FirstTouchPosition());
 }

@@ -28,4 +28,7 @@ UiHit Raycast(glm::vec2 screenPoint);
 // elements and those of canvases nested in it).
 bool IsPointOverCanvas(const Canvas& canvas, glm::vec2 screenPoint);
 bool IsPointOverAnyCanvas(glm::vec2 screenPoint);
+// IsPointOverCanvas at the first touch's position (Input::FirstTouchPosition): what a puzzle
+// controller answers for ViewManager::CheckClickUI.
+bool IsTouchOverCanvas(const Canvas& canvas);
 }  // namespace UiRaycaster
