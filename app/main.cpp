@@ -1,11 +1,15 @@
 // The desktop executable: opens the window, wires the loop, runs the boot scene.
 #include "LaunchOptions.h"
 
+#include "config/ConfigCtrl.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/host/desktop/DesktopWindow.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
+#include "platform/render/gles/GlUiRenderer.h"
 #include "platform/render/gles/GlesRenderer.h"
+#include "platform/render/text/TextService.h"
+#include "platform/render/text/TtfTextMeasurer.h"
 #include "platform/storage/Prefs.h"
 #include "shell/GameComponents.h"
 
@@ -15,6 +19,14 @@
 
 namespace {
 constexpr const char* kBootScene = "Boot";
+
+// The text service's language code for the game's language (which CJK face Han text uses).
+const char* LanguageCode(LocalizationType type) {
+    static const char* const codes[] = {"en", "zh", "ja", "ko", "id", "es",
+                                        "fr", "ar", "pt", "de", "it"};
+    const int i = static_cast<int>(type);
+    return i >= 0 && i < 11 ? codes[i] : "en";
+}
 
 int Run(const LaunchOptions& options) {
     std::unique_ptr<FileLogSink> fileLog;
@@ -51,6 +63,17 @@ int Run(const LaunchOptions& options) {
     GlesRenderer renderer;
     if (!renderer.Init())
         Log::Error("main: the scene cannot be drawn; showing the background only");
+    // Real fonts for layout and drawing; the measurer goes before the engine and the service.
+    TextService text;
+    const bool haveText = text.Init();
+    struct MeasurerInstall {
+        explicit MeasurerInstall(TextService* t) {
+            if (t) TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(*t));
+        }
+        ~MeasurerInstall() { TextMeasurer::Reset(); }
+    } measurerInstall(haveText ? &text : nullptr);
+    GlUiRenderer ui(renderer.Textures(), haveText ? &text : nullptr);
+    if (ui.Init()) renderer.SetOverlay(&ui);
 
     const std::string scene = options.scene.empty() ? kBootScene : options.scene;
     if (!engine.LoadSceneNow(scene)) {
@@ -65,6 +88,7 @@ int Run(const LaunchOptions& options) {
         const double now = engine.GetClock().MonotonicSeconds();
         engine.Frame(frame == 1 ? 1.0 / 60.0 : now - last);
         last = now;
+        text.SetLanguage(LanguageCode(ConfigCtrl::curLocalizationType));
         window.Render(engine, renderer);
         if (!options.screenshot.empty() && frame == options.afterFrames) {
             const bool written = window.Screenshot(options.screenshot);

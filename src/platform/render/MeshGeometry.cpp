@@ -6,9 +6,9 @@
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-constexpr int kRoundSegments = 24;  // around cylinders, capsules and spheres
-constexpr int kSphereRings = 12;
-constexpr int kCornerSteps = 3;  // per 45 degrees of a rounded box's edge
+constexpr int kRoundSegments = 12;  // around cylinders, capsules and spheres
+constexpr int kSphereRings = 6;
+constexpr int kCornerSteps = 2;  // per 45 degrees of a rounded box edge
 
 void Quad(MeshData& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
@@ -105,10 +105,14 @@ void Revolve(MeshData& m, const std::vector<glm::vec4>& profile, float rx, float
         }
     }
     for (uint32_t j = 0; j + 1 < profile.size(); ++j) {
+        // A ring of radius zero is a pole: one of each quad's two triangles would be a sliver.
+        const bool poleBelow = profile[j].x < 1e-5f;
+        const bool poleAbove = profile[j + 1].x < 1e-5f;
         for (uint32_t s = 0; s < static_cast<uint32_t>(kRoundSegments); ++s) {
             const uint32_t a = base + j * ring + s;
-            // Going up the profile and around from +x to +z is clockwise seen from outside.
-            Quad(m, a, a + ring, a + ring + 1, a + 1);
+            // Going up the profile and around from +x to +z turns outward (see the header).
+            if (!poleAbove) m.indices.insert(m.indices.end(), {a, a + ring, a + ring + 1});
+            if (!poleBelow) m.indices.insert(m.indices.end(), {a, a + ring + 1, a + 1});
         }
     }
 }

@@ -52,14 +52,14 @@ TEST(MeshGeometryTest, EveryShapeIsClosedOutwardAndSized) {
             const MeshVertex& b = m.vertices.at(m.indices[i + 1]);
             const MeshVertex& d = m.vertices.at(m.indices[i + 2]);
             const glm::vec3 n = glm::cross(b.position - a.position, d.position - a.position);
-            if (glm::length(n) < 1e-6f) {  // pole slivers: no direction to speak of
+            if (glm::length(n) < 1e-7f) {
                 ++degenerate;
                 continue;
             }
             if (glm::dot(n, a.normal + b.normal + d.normal) <= 0) ++inward;
         }
         EXPECT_EQ(inward, 0);
-        EXPECT_LT(degenerate * 10, static_cast<int>(m.indices.size() / 3));
+        EXPECT_EQ(degenerate, 0);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "platform/render/text/TextService.h"
 
 #include "platform/render/gles/GlQuadBatch.h"
-#include "platform/render/gles/GlTextAtlas.h"
+#include "platform/render/gles/GlUiAtlas.h"
 #include "platform/render/gles/OffscreenGlContext.h"
 #include "platform/resources/Resources.h"
 #include "support/EngineFixture.h"
@@ -96,7 +96,7 @@ TEST_F(TextServiceTest, SampleViewInElevenLanguages) {
     if (!gl.Open(768, 1425)) GTEST_SKIP() << "no OpenGL ES context";
     GlQuadBatch batch;
     ASSERT_TRUE(batch.Init());
-    GlTextAtlas atlas;
+    GlUiAtlas atlas;
 
     struct Lang {
         const char* file;
@@ -132,9 +132,9 @@ TEST_F(TextServiceTest, SampleViewInElevenLanguages) {
         EXPECT_TRUE(text.Covers(level, 30)) << l.file;
         EXPECT_TRUE(text.Covers(line, 26)) << l.file;
         quad(0, {24, y - 8}, {720, 118}, {0, 0}, {1, 1}, {1, 1, 1, 0.9f});
-        const GlTextAtlas::Entry& a =
+        const GlUiAtlas::Entry& a =
             atlas.Get(text, l.name + std::string(" · ") + level, 30, true, false);
-        const GlTextAtlas::Entry& b = atlas.Get(text, line, 26, false, rtl);
+        const GlUiAtlas::Entry& b = atlas.Get(text, line, 26, false, rtl);
         const float ax = rtl ? 720 - a.size.x : 44;
         const float bx = rtl ? 720 - b.size.x : 44;
         quad(atlas.Texture(), {ax, y + 52}, a.size, a.uv0, a.uv1, {0.16f, 0.18f, 0.3f, 1});

@@ -10,6 +10,8 @@
 #include <cstddef>
 
 namespace {
+// Lit per vertex: on a software GPU fragments are the expensive part (a full screen is over a
+// million of them), so the soft light is computed at the vertices and interpolated.
 const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -23,42 +25,37 @@ layout(location = 8) in vec3 iNormal2;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iEmission;
 uniform mat4 uViewProj;
-out vec3 vNormal;
-out vec3 vWorld;
+uniform vec3 uLightDir;
+uniform vec3 uCameraPos;
 out vec4 vColor;
-out vec4 vEmission;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPos, 1.0);
-    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-    vWorld = world.xyz;
-    vColor = iColor;
-    vEmission = iEmission;
-    gl_Position = uViewProj * world;
-}
-)";
-// Soft light: wrapped diffuse, a sky/ground ambient and a gloss-controlled highlight.
-const char* kMeshFragment = R"(#version 300 es
-precision mediump float;
-uniform vec3 uLightDir;
-uniform vec3 uCameraPos;
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColor;
-in vec4 vEmission;
-out vec4 outColor;
-void main() {
-    vec3 n = normalize(vNormal);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    // Soft light: wrapped diffuse, a sky/ground ambient and a gloss-controlled highlight.
     vec3 toLight = -uLightDir;
     float wrap = clamp(dot(n, toLight) * 0.5 + 0.5, 0.0, 1.0);
     vec3 ambient = mix(vec3(0.34, 0.33, 0.32), vec3(0.50, 0.53, 0.58), n.y * 0.5 + 0.5);
-    vec3 v = normalize(uCameraPos - vWorld);
+    vec3 v = normalize(uCameraPos - world.xyz);
     vec3 h = normalize(v + toLight);
-    float gloss = clamp(vEmission.w, 0.0, 1.0);
-    float spec = pow(max(dot(n, h), 0.0), exp2(3.0 + gloss * 7.0)) * gloss * 0.45;
-    vec3 lit = vColor.rgb * (ambient + wrap * wrap * vec3(0.62, 0.60, 0.56)) + vec3(spec);
-    outColor = vec4(lit + vEmission.rgb, vColor.a);
+    float gloss = clamp(iEmission.w, 0.0, 1.0);
+    // Powers by squaring rather than pow (exp2 and log2 calls on a software GPU).
+    float s1 = max(dot(n, h), 0.0);
+    float s4 = s1 * s1;
+    s4 *= s4;
+    float s16 = s4 * s4;
+    s16 *= s16;
+    float spec = mix(s4 * s4, s16 * s16, gloss) * gloss * 0.45;
+    vec3 lit = iColor.rgb * (ambient + wrap * wrap * vec3(0.62, 0.60, 0.56)) + vec3(spec);
+    vColor = vec4(lit + iEmission.rgb, iColor.a);
+    gl_Position = uViewProj * world;
 }
+)";
+const char* kMeshFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 outColor;
+void main() { outColor = vColor; }
 )";
 // Outlines: the shape pushed out along its normals, back faces only, in one flat colour.
 const char* kOutlineVertex = R"(#version 300 es

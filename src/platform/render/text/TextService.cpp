@@ -320,6 +320,12 @@ int TextService::LineHeight(int pixelSize, bool bold) {
     return f ? TTF_FontLineSkip(f) : pixelSize;
 }
 
+int TextService::Ascent(int pixelSize, bool bold) {
+    TTF_Font* f = ready ? Font(Latin, pixelSize, bold) : nullptr;
+    if (!f) f = ready ? Font(Fallback, pixelSize, bold) : nullptr;
+    return f ? TTF_FontAscent(f) : pixelSize;
+}
+
 glm::ivec2 TextService::Measure(std::string_view utf8, int pixelSize, bool bold) {
     if (!ready) return {0, 0};
     int width = 0, lines = 0;

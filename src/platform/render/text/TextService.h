@@ -50,8 +50,9 @@ public:
 
     // Size of the text in pixels at `pixelSize` (lines split at '\n'; the widest line wins).
     glm::ivec2 Measure(std::string_view utf8, int pixelSize, bool bold = false);
-    // Line height at this size.
+    // Line height at this size, and the distance from a line's top to its baseline.
     int LineHeight(int pixelSize, bool bold = false);
+    int Ascent(int pixelSize, bool bold = false);
     // The runs of one line (no '\n'), placed.
     std::vector<TextRun> Layout(std::string_view utf8Line, int pixelSize, bool bold = false);
     // True when every character has a glyph in the face its run was given (no boxes drawn).

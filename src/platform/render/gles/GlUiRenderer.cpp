@@ -1,0 +1,131 @@
+#include "platform/render/gles/GlUiRenderer.h"
+
+#include "platform/render/gles/GlTextureCache.h"
+#include "platform/render/text/TextService.h"
+#include "platform/resources/Resources.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+
+GlUiRenderer::GlUiRenderer(GlTextureCache& t, TextService* s) : textures(t), text(s) {}
+
+bool GlUiRenderer::Init() {
+    return batch.Init();
+}
+
+void GlUiRenderer::AddMesh(const UiDrawBatch& b) {
+    scratch.clear();
+    scratchIndices.clear();
+    // Small pictures come from the shared atlas (one texture for the whole interface); plain
+    // colour samples the middle of the atlas's white block.
+    uint32_t tex = batch.WhiteTexture();
+    glm::vec2 uv0(0), uv1(1);
+    if (!b.texture) {
+        const GlUiAtlas::Entry& w = atlas.White();
+        if (w.size.x > 0) {
+            tex = atlas.Texture();
+            uv0 = uv1 = (w.uv0 + w.uv1) * 0.5f;
+        }
+    } else {
+        const GlUiAtlas::Entry& e = atlas.GetPicture(b.texture->file);
+        if (e.size.x > 0) {
+            tex = atlas.Texture();
+            uv0 = e.uv0;
+            uv1 = e.uv1;
+        } else {
+            tex = textures.Get(b.texture->file);
+        }
+    }
+    for (const UiVertex& v : b.vertices) {
+        // The toolkit's v runs up from the picture's bottom; texture rows run down from its top.
+        const glm::vec2 uv(uv0.x + v.uv.x * (uv1.x - uv0.x),
+                           uv0.y + (1.0f - v.uv.y) * (uv1.y - uv0.y));
+        scratch.push_back({glm::vec3(v.position, 0), uv, GlQuadBatch::PackColor(v.color)});
+        scratchIndices.push_back(static_cast<uint32_t>(scratchIndices.size()));
+    }
+    batch.AddTriangles(tex, scratch, scratchIndices);
+}
+
+void GlUiRenderer::AddText(const UiDrawBatch& b) {
+    if (!text || !text->Ready()) return;
+    const UiTextDraw& t = b.text;
+    const float scale = glm::length(glm::vec2(t.toScreen[0]));
+    auto place = [&](const UiTextRun& run, glm::vec2 baseline, glm::vec2 offset,
+                     const glm::vec4& color) {
+        const int px = std::max(1, static_cast<int>(std::lround(run.fontSize * scale)));
+        const GlUiAtlas::Entry& e = atlas.Get(*text, run.text, px, run.bold, false);
+        if (e.size.x <= 0) return;
+        // The bitmap's top sits one ascent above the baseline; sizes are already screen pixels.
+        const glm::vec4 base = t.toScreen * glm::vec4(baseline + offset, 0, 1);
+        const float topY = std::round(base.y + static_cast<float>(text->Ascent(px, run.bold)));
+        const float leftX = std::round(base.x);
+        const glm::vec3 corners[4] = {{leftX, topY - e.size.y, 0},
+                                      {leftX + e.size.x, topY - e.size.y, 0},
+                                      {leftX + e.size.x, topY, 0},
+                                      {leftX, topY, 0}};
+        batch.AddQuad(atlas.Texture(), corners, e.uv0, e.uv1, color);
+    };
+    if (t.outline) {
+        const glm::vec2 d = t.outlineDistance;
+        for (glm::vec2 o : {glm::vec2(d.x, d.y), glm::vec2(-d.x, d.y), glm::vec2(d.x, -d.y),
+                            glm::vec2(-d.x, -d.y)}) {
+            for (const UiTextLine& line : t.lines) {
+                for (const UiTextRun& run : line.runs) {
+                    glm::vec4 c = t.outlineColor;
+                    c.a *= run.color.a;
+                    place(run, line.origin + glm::vec2(run.x, 0), o, c);
+                }
+            }
+        }
+    }
+    for (const UiTextLine& line : t.lines) {
+        for (const UiTextRun& run : line.runs)
+            place(run, line.origin + glm::vec2(run.x, 0), {0, 0}, run.color);
+    }
+}
+
+int GlUiRenderer::Flush(const glm::mat4& projection) {
+    const int calls = batch.Draw(projection);
+    batch.Clear();
+    return calls;
+}
+
+int GlUiRenderer::Draw(Engine&, int width, int height) {
+    BuildUiDrawList(list);
+    if (list.batches.empty()) return 0;
+    const glm::mat4 projection =
+        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
+    batch.Clear();
+    int calls = 0;
+    bool clipping = false;
+    UiRect clip;
+    auto sameClip = [](const UiRect& a, const UiRect& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    for (const UiDrawBatch& b : list.batches) {
+        // A change of clip ends the batch: what came before is drawn with the old scissor.
+        if (b.clipped != clipping || (b.clipped && !sameClip(b.clip, clip))) {
+            calls += Flush(projection);
+            clipping = b.clipped;
+            clip = b.clip;
+            if (clipping) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(static_cast<GLint>(std::floor(clip.x)),
+                          static_cast<GLint>(std::floor(clip.y)),
+                          static_cast<GLsizei>(std::ceil(clip.width)),
+                          static_cast<GLsizei>(std::ceil(clip.height)));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+        }
+        if (b.kind == UiDrawBatch::Kind::Mesh)
+            AddMesh(b);
+        else
+            AddText(b);
+    }
+    calls += Flush(projection);
+    glDisable(GL_SCISSOR_TEST);
+    return calls;
+}
