@@ -1,6 +1,7 @@
 #include "bus/GameScreens.h"
 
 #include "platform/log/Log.h"
+#include "shell/TopLayerView.h"
 
 namespace {
 class LoggingScreens final : public IGameScreens {
@@ -10,9 +11,8 @@ public:
     void SetItemCount() override {}
     void OpenFinishView() override { Log::Info("GameScreens: open the finish screen"); }
     void OpenFailView() override { Log::Info("GameScreens: open the fail screen"); }
-    void FloatingText(const std::string& key) override {
-        Log::Info("GameScreens: floating message {}", key);
-    }
+    // The top layer exists already; only the screens around the board are still to come.
+    void FloatingText(const std::string& key) override { TopLayerView::FloatingText(key); }
 };
 
 LoggingScreens defaultScreens;

@@ -3,7 +3,8 @@
 // screen, the finish and fail screens, the floating message of the top layer). The screens
 // are built separately; whoever builds them installs an IGameScreens with GameScreens::Set
 // and removes it (Set(nullptr)) before it dies. Until then the default writes one info line
-// per call and does nothing else, so the board plays without any screen.
+// per screen call and does nothing else, so the board plays without any screen; floating
+// messages go to the top layer (TopLayerView) already.
 // Main thread only. The board relies on none of these returning anything.
 #include <string>
 
