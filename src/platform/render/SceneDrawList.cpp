@@ -9,6 +9,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+// The camera component arrives with the physics layer (taps are cast from it); until then the
+// tagged object's transform and a default lens are used.
+#if __has_include("platform/render/Camera.h")
+#include "platform/render/Camera.h"
+#define BUSPIER_HAS_CAMERA 1
+#endif
+
 #include <algorithm>
 
 namespace {
@@ -108,6 +115,12 @@ CameraView FindMainCamera(float aspect) {
     const Transform& t = camera->transform();
     v.view = glm::inverse(RigidWorld(t));
     v.projection = glm::perspectiveLH_NO(glm::radians(kDefaultFovDegrees), aspect, kNear, kFar);
+#ifdef BUSPIER_HAS_CAMERA
+    if (Camera* lens = camera->GetComponent<Camera>()) {
+        v.view = lens->ViewMatrix();
+        v.projection = lens->ProjectionMatrix(aspect);
+    }
+#endif
     v.position = t.Position();
     v.found = true;
     return v;
