@@ -10,12 +10,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEvent.h"
 #include "platform/ui/UiTypes.h"
 
 #include <string>
-
-class RectTransform;
 
 class ScrollRect : public Component, public IDragHandler {
 public:

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/templates/TemplateFields.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -73,6 +74,11 @@ bool Text::BuildText(UiTextDraw& out) {
     out.outline = outline;
     out.outlineColor = outlineColor;
     out.outlineDistance = outlineDistance;
+    if (const Outline* o = GetComponent<Outline>(); o && o->IsActiveAndEnabled()) {
+        out.outline = true;
+        out.outlineColor = o->effectColor;
+        out.outlineDistance = o->effectDistance;
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/ParticleBurst.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -43,4 +44,5 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Animation>("Animation");
     ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<InputField>("InputField");
+    ComponentRegistry::Register<Outline>("Outline");
 }

@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/InputField.h"
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
@@ -98,6 +99,26 @@ bool DesktopWindow::PumpEvents(Engine& engine) {
             case SDL_FINGERUP:
                 input.QueueEnd(fingerId(e.tfinger.fingerId), fingerToScreen(e.tfinger.x, e.tfinger.y));
                 break;
+            // Typing goes to the focused interface text field, if any.
+            case SDL_TEXTINPUT: InputField::InsertText(e.text.text); break;
+            case SDL_KEYDOWN: {
+                const bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+                switch (e.key.keysym.sym) {
+                    case SDLK_BACKSPACE: InputField::Backspace(); break;
+                    case SDLK_DELETE: InputField::DeleteForward(); break;
+                    case SDLK_LEFT: InputField::MoveCaret(-1, shift); break;
+                    case SDLK_RIGHT: InputField::MoveCaret(1, shift); break;
+                    case SDLK_HOME: InputField::MoveToStart(shift); break;
+                    case SDLK_END: InputField::MoveToEnd(shift); break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: InputField::Submit(); break;
+                    case SDLK_a:
+                        if (e.key.keysym.mod & KMOD_CTRL) InputField::SelectAll();
+                        break;
+                    default: break;
+                }
+                break;
+            }
             default: break;
         }
     }
