@@ -122,6 +122,9 @@ void ShipLevelFixture::PlayJson(const nlohmann::json& level) {
     WriteFile(root / "Config/ShipLevel/test.json", level.dump(1));
     WriteFile(root / "Config/shiplevelconfig.json",
               nlohmann::json{{"TotalConfig", {{{"name", "test"}}}}}.dump());
+    // The level build makes sure a main-mode level index is loaded; an empty one will do here.
+    if (!fs::exists(root / "Config/levelconfig.json"))
+        WriteFile(root / "Config/levelconfig.json", "{}");
     PlayerInfoCtrl::SaveShipLevel(0);
     ASSERT_TRUE(Driver().LoadScene("ShipGame"));
     Driver().StepFrames(3);
