@@ -2,6 +2,8 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Animator.h"
 #include "shell/PublicConst.h"
 #include "shell/Utility.h"
 #include "ship/ShipFeedback.h"
@@ -22,6 +24,10 @@ void ShipEx::Awake() {
     for (int seat = 0; seat < kMaxSeats; ++seat) {
         for (const char* part : {"/Role", "/Reserved", "/star"}) {
             if (GameObject* o = Child(SeatPath(seat) + part)) o->SetActive(false);
+        }
+        // Seated figures sit still.
+        if (GameObject* figure = Child(SeatPath(seat) + "/Role")) {
+            if (auto* anim = figure->GetComponent<Animator>()) anim->SetInteger("State", -2);
         }
     }
 }
@@ -68,6 +74,9 @@ void ShipEx::PassengerOnBoardEnd(const ShipRole& role, bool fromWait) {
         return;
     }
     if (GameObject* figure = Child(SeatPath(seat) + "/Role")) figure->SetActive(true);
+    if (GameObject* seatObj = Child(SeatPath(seat))) {
+        if (auto* fill = seatObj->GetComponent<Animation>()) fill->Play();
+    }
     if (initHasReserved) {
         if (GameObject* mark = Child(SeatPath(seat) + "/Reserved"))
             mark->SetActive(role.isReserved);
@@ -124,8 +133,10 @@ void ShipEx::RefreshReservedFlag() {
 }
 
 void ShipEx::ShowDoorAnim() {
-    if (!Child("offset/1")) return;
+    GameObject* door = Child("offset/1");
+    if (!door) return;
     ++doorAnimCount;
+    if (auto* anim = door->GetComponent<Animation>()) anim->Play();
 }
 
 void ShipEx::MoveTo(const glm::vec3& t, std::function<void()> callback) {

@@ -3,6 +3,8 @@
 #include "platform/core/MathUtil.h"
 #include "platform/loop/Time.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Animator.h"
 #include "shell/PublicConst.h"
 #include "ship/NodeExample.h"
 #include "ship/ShipEx.h"
@@ -43,7 +45,21 @@ void ShipRoleInstance::Awake() {
 }
 
 void ShipRoleInstance::SetState(int value) {
-    if (stateParam != value) stateParam = value;
+    if (stateParam == value) return;
+    stateParam = value;
+    if (GameObject* model = Child("Model")) {
+        if (auto* anim = model->GetComponent<Animator>()) anim->SetInteger("State", value);
+    }
+}
+
+void ShipRoleInstance::SetSizeState(int value) {
+    sizeStateParam = value;
+    if (auto* anim = gameObject().GetComponent<Animator>()) anim->SetInteger("SizeState", value);
+}
+
+void ShipRoleInstance::PlayAnimation(const char* child) const {
+    GameObject* o = Child(child);
+    if (auto* anim = o ? o->GetComponent<Animation>() : nullptr) anim->Play();
 }
 
 void ShipRoleInstance::SetData(NodeExample* cell) {
@@ -67,7 +83,7 @@ void ShipRoleInstance::SetData(NodeExample* cell) {
                         [](auto& e) { return !e.first->shipRoleList.empty(); });
         if (neighbourHeld) bombStepCount = shipRole.bombTimer;
     }
-    sizeStateParam = 1;
+    SetSizeState(1);
     bornMoveTime = -1;
     SetSecret();
 }
@@ -77,7 +93,7 @@ void ShipRoleInstance::StartBornMove(const glm::vec3& from, const glm::vec3& cel
     bornPos = from;
     bornMoveTar = cellPos;
     bornMoveTime = 0.5f;
-    sizeStateParam = 2;
+    SetSizeState(2);
     transform().SetPosition(from);
 }
 
@@ -151,11 +167,13 @@ void ShipRoleInstance::CheckCanGo(bool initCheck) {
             SetShown("bombStepSprite", false);
             bombNumberSprite.clear();
         } else {
+            PlayAnimation("bombSprite");  // the pulse
             if (preBombFlame) bombStepCount = std::max(0, bombStepCount - 1);
             preBombFlame = true;
             if (bombStepCount <= 2 && !warningPlaying) {
                 warningPlaying = true;
                 SetShown("bombSprite/4", true);
+                PlayAnimation("bombSprite/4");
             }
             SetShown("bombStepSprite", true);
             bombNumberSprite = "Sprite/NumFont/" + std::to_string(bombStepCount);
@@ -343,7 +361,7 @@ void ShipRoleInstance::GoToBus(ShipEx* ship, bool fromWaitLine) {
     };
     moveEnd = [this, shipHandle, fromWaitLine] {
         ShipFeedback::PlayClip(AudioType::OnBoard);
-        sizeStateParam = 3;
+        SetSizeState(3);
         SetState(0);
         StartRoutine(BoardLater(shipHandle, fromWaitLine));
     };

@@ -95,6 +95,9 @@ private:
     void ShowCurtain();
     void Refuse();
     void SetState(int value);
+    void SetSizeState(int value);
+    // Plays the legacy animation on a child, if the template gives it one.
+    void PlayAnimation(const char* child) const;
     void SetShown(const char* child, bool shown) const;
     GameObject* Child(const char* name) const;
     void ApplyLook();

@@ -1,5 +1,6 @@
 #include "ship/NodeExample.h"
 
+#include "platform/ui/Animator.h"
 #include "ship/NodeDisableEx.h"
 #include "ship/ShipGameLogic.h"
 #include "ship/ShipRoleInstance.h"
@@ -33,6 +34,9 @@ TEST_F(NodeExampleTest, TunnelOfThreeCountsDown) {
         ASSERT_NE(next, nullptr);
         // It glides out of the tunnel for half a second and ignores taps meanwhile.
         EXPECT_EQ(next->sizeStateParam, 2);
+        Driver().StepFrame();
+        ASSERT_NE(next->gameObject().GetComponent<Animator>(), nullptr);
+        EXPECT_EQ(next->gameObject().GetComponent<Animator>()->CurrentState(), "Born");
         next->ClickShipRole();
         EXPECT_FALSE(next->move);
         Driver().StepSeconds(0.6);

@@ -7,6 +7,7 @@
 
 #include "platform/loop/Time.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -151,6 +152,10 @@ TEST_F(ShipGameLogicTest, WinScreenOpensOneAndAHalfSecondsAfterTheLastShipLeaves
     ASSERT_NE(ship, nullptr);
     Handle<ShipEx> handle(ship);
     ASSERT_TRUE(Driver().StepUntil([&] { return ship->move && ship->target.x == 12.0f; }, 10));
+    EXPECT_EQ(ship->DoorAnimCount(), 2);  // once for each passenger near the boarding point
+    GameObject* door = ship->gameObject().FindChild("offset/1");
+    ASSERT_NE(door, nullptr);
+    ASSERT_NE(door->GetComponent<Animation>(), nullptr);
     ASSERT_TRUE(Driver().StepUntil([&] { return !handle || !handle->move; }, 5));
     const double sailed = Time::Now();
     ASSERT_NE(Logic().WinEffect(), nullptr);
