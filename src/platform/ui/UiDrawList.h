@@ -12,8 +12,9 @@
 //   texture  the Sprite (its `file` is the PNG on disk; `path` the resource path); null means
 //            plain colour (sample a white pixel). uv (0, 0) is the picture's bottom-left corner.
 //   colour   per vertex, already multiplied by tints and group alpha.
-// Consecutive meshes with the same texture and clip are merged into one batch, so a texture
-// run costs one draw call.
+// Meshes with the same texture, clip and order share one batch: an element joins the latest
+// such batch when nothing drawn after that batch overlaps it on screen, so interleaved texts
+// do not split a list's backgrounds into one draw call per row.
 //
 // A Text batch holds laid-out lines (layout used the installed TextMeasurer, so the renderer's
 // measurer should be the one installed). Each line has a baseline origin and runs placed left
@@ -67,7 +68,8 @@ struct UiDrawBatch {
     std::vector<UiVertex> vertices;  // Mesh: screen-space triangle list
     UiTextDraw text;                 // Text
     bool clipped = false;
-    UiRect clip;  // screen pixels, when clipped
+    UiRect clip;    // screen pixels, when clipped
+    UiRect bounds;  // screen area the batch covers (for batching; informative)
 };
 
 struct UiDrawList {

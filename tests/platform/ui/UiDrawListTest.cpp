@@ -49,6 +49,28 @@ TEST_F(UiDrawListTest, OrderBatchesAndScreenPositions) {
     EXPECT_FLOAT_EQ(list.batches[0].vertices[2].position.y, 50);
 }
 
+// Row backgrounds separated by their labels share one batch; a background that a label covers
+// must stay after it.
+TEST_F(UiDrawListTest, BatchesAcrossNonOverlappingTexts) {
+    GameObject* root = MakeCanvas();
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = MakeRect("Row" + std::to_string(i), root, {200, 50}, {0, 100.0f * i});
+        row->AddComponent<Image>();
+        Text& t = MakeRect("Label", row, {200, 50})->AddComponent<Text>();
+        t.SetText("row");
+    }
+    UiDrawList list;
+    BuildUiDrawList(list);
+    ASSERT_EQ(list.batches.size(), 4u);  // one mesh batch, then three texts
+    EXPECT_EQ(list.batches[0].vertices.size(), 18u);
+    // A cover over the last label cannot join the first batch.
+    MakeRect("Cover", root, {50, 50}, {0, 200})->AddComponent<Image>();
+    BuildUiDrawList(list);
+    ASSERT_EQ(list.batches.size(), 5u);
+    EXPECT_EQ(list.batches.back().kind, UiDrawBatch::Kind::Mesh);
+    EXPECT_EQ(list.batches.back().vertices.size(), 6u);
+}
+
 // On a half-size screen the canvas scales by 0.5 and everything lands in the smaller pixels.
 TEST_F(UiDrawListTest, ScreenScaling) {
     GetEngine().GetInput().screenWidth = 384;
