@@ -1,7 +1,8 @@
 // The all-exits walk search of one tap on a 10 x 10 ship board holding 30 passengers: the
 // game's search (breadth-first pass + one heap AStar) against the plain-list rules (one
-// ordered-list AStar per exit). Before timing, both are run on 10,000 random boards and must
-// give identical walks; the count is printed and a mismatch fails the program.
+// ordered-list AStar per exit); and the reachability questions of one move's evaluation. Before
+// timing, both are run on 10,000 random boards and must give identical walks; the count is printed
+// and a mismatch fails the program.
 #include "ship/ExitPathFinder.h"
 #include "ship/PlainListPathSearch.h"
 
@@ -19,13 +20,14 @@ struct TapBoard {
     PathGrid grid;
     GridPoint tapped;
     std::vector<GridPoint> exits;
+    std::vector<GridPoint> waiting;  // passengers outside row 0: each asks after every move
 };
 
 // 30 passengers, a few blocked cells and two tunnels on free cells; the tapped passenger stands
 // outside row 0 (row-0 passengers need no search).
 TapBoard RandomBoard(std::mt19937& rng) {
     constexpr int kSize = 10;
-    TapBoard b{PathGrid(kSize, kSize), {}, {}};
+    TapBoard b{PathGrid(kSize, kSize), {}, {}, {}};
     std::vector<int> cells(kSize * kSize);
     for (int i = 0; i < kSize * kSize; ++i) cells[i] = i;
     std::shuffle(cells.begin(), cells.end(), rng);
@@ -40,6 +42,7 @@ TapBoard RandomBoard(std::mt19937& rng) {
     std::vector<GridPoint> candidates;
     for (const GridPoint& p : passengers)
         if (p.y > 0) candidates.push_back(p);
+    b.waiting = candidates;
     b.tapped = candidates[rng() % candidates.size()];
     b.exits = ExitPathFinder::ExitCells(b.grid);
     return b;
@@ -56,9 +59,14 @@ int CheckIdentical(int boards) {
         auto fast = ExitPathFinder::ShortestExitPath(b.grid, b.tapped, b.exits);
         if (slow.has_value() != fast.has_value() || (slow && *slow != *fast)) ++mismatches;
         if (slow) ++withWalk;
+        // The move evaluation's answer for every waiting passenger agrees as well.
+        for (const GridPoint& p : b.waiting) {
+            const bool plainAble = plain.ShortestExitPath(p, b.exits).has_value();
+            if (plainAble != ExitPathFinder::CanReachAnyExit(b.grid, p, b.exits)) ++mismatches;
+        }
     }
-    std::printf("ship_path: %d random boards, %d with a walk, %d paths differ\n", boards, withWalk,
-                mismatches);
+    std::printf("ship_path: %d random boards, %d with a walk, %d paths or answers differ\n", boards,
+                withWalk, mismatches);
     return mismatches;
 }
 
@@ -97,6 +105,45 @@ void BM_ShipTapGameSearch(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShipTapGameSearch);
+
+// The evaluation after one move: every passenger outside row 0 asks whether any exit can be
+// reached (exits in increasing x, stop at the first with a walk).
+void BM_ShipMovePlainList(benchmark::State& state) {
+    auto& boards = Boards();
+    std::vector<PlainListPathSearch> searches;
+    for (auto& b : boards) searches.emplace_back(b.grid);
+    size_t i = 0;
+    for (auto _ : state) {
+        auto& b = boards[i % boards.size()];
+        auto& search = searches[i % boards.size()];
+        int able = 0;
+        for (const GridPoint& p : b.waiting) {
+            for (const GridPoint& e : b.exits) {
+                if (search.FindPath(p, e)) {
+                    ++able;
+                    break;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(able);
+        ++i;
+    }
+}
+BENCHMARK(BM_ShipMovePlainList);
+
+void BM_ShipMoveGameSearch(benchmark::State& state) {
+    auto& boards = Boards();
+    size_t i = 0;
+    for (auto _ : state) {
+        auto& b = boards[i % boards.size()];
+        int able = 0;
+        for (const GridPoint& p : b.waiting)
+            able += ExitPathFinder::CanReachAnyExit(b.grid, p, b.exits);
+        benchmark::DoNotOptimize(able);
+        ++i;
+    }
+}
+BENCHMARK(BM_ShipMoveGameSearch);
 
 // Runs before the timings, from static initialisation, so a mismatch stops the program.
 const int kChecked = [] {

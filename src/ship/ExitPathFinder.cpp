@@ -2,6 +2,8 @@
 
 #include "ship/AStar.h"
 
+#include <cstdint>
+
 namespace {
 
 constexpr int kUnreached = -1;
@@ -37,8 +39,7 @@ const std::vector<int>& Distances(const PathGrid& grid, GridPoint start) {
 
 // The exit the all-exits rule keeps: fewest cells, first in the given order among equals.
 // Only walkable exits (or the start itself) can end a walk.
-int ChooseExit(const PathGrid& grid, GridPoint start, const std::vector<GridPoint>& exits,
-               bool stopAtFirst) {
+int ChooseExit(const PathGrid& grid, GridPoint start, const std::vector<GridPoint>& exits) {
     if (!grid.Inside(start.x, start.y)) return -1;
     const std::vector<int>& dist = Distances(grid, start);
     int best = -1;
@@ -52,7 +53,6 @@ int ChooseExit(const PathGrid& grid, GridPoint start, const std::vector<GridPoin
         if (best < 0 || d < bestDist) {
             best = static_cast<int>(i);
             bestDist = d;
-            if (stopAtFirst) break;
         }
     }
     return best;
@@ -62,14 +62,46 @@ int ChooseExit(const PathGrid& grid, GridPoint start, const std::vector<GridPoin
 
 std::optional<std::vector<GridPoint>> ExitPathFinder::ShortestExitPath(
     const PathGrid& grid, GridPoint start, const std::vector<GridPoint>& exits) {
-    const int best = ChooseExit(grid, start, exits, false);
+    const int best = ChooseExit(grid, start, exits);
     if (best < 0) return std::nullopt;
     return AStar::FindPath(grid, start, exits[best]);
 }
 
 bool ExitPathFinder::CanReachAnyExit(const PathGrid& grid, GridPoint start,
                                      const std::vector<GridPoint>& exits) {
-    return ChooseExit(grid, start, exits, true) >= 0;
+    // Only "is there one" matters here, so the flood stops at the first exit it touches.
+    if (!grid.Inside(start.x, start.y)) return false;
+    const size_t cells = static_cast<size_t>(grid.Width()) * grid.Height();
+    thread_local std::vector<uint8_t> isExit;
+    thread_local std::vector<uint8_t> seen;
+    thread_local std::vector<int> queue;
+    isExit.assign(cells, 0);
+    for (const GridPoint& e : exits) {
+        if (!grid.Inside(e.x, e.y)) continue;
+        if (e == start) return true;
+        if (grid.Walkable(e.x, e.y)) isExit[grid.Index(e.x, e.y)] = 1;
+    }
+    seen.assign(cells, 0);
+    queue.clear();
+    const int startCell = grid.Index(start.x, start.y);
+    seen[startCell] = 1;
+    queue.push_back(startCell);
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const int cur = queue[head];
+        const int cx = cur % grid.Width();
+        const int cy = cur / grid.Width();
+        for (int d = 0; d < 4; ++d) {
+            const int nx = cx + AStar::DirsX[d];
+            const int ny = cy + AStar::DirsY[d];
+            if (!grid.Walkable(nx, ny)) continue;
+            const int n = grid.Index(nx, ny);
+            if (seen[n]) continue;
+            if (isExit[n]) return true;
+            seen[n] = 1;
+            queue.push_back(n);
+        }
+    }
+    return false;
 }
 
 std::vector<GridPoint> ExitPathFinder::ExitCells(const PathGrid& grid) {

@@ -14,6 +14,9 @@
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/ViewManager.h"
 #include "ship/PlainListPathSearch.h"
+#if __has_include("platform/render/Camera.h")
+#include "platform/render/Camera.h"
+#endif
 #include "ship/ShipTapPicker.h"
 
 #include <gtest/gtest.h>
@@ -449,5 +452,32 @@ TEST_F(ShipGameLogicTest, FixtureLevelsPlayToTheWin) {
         screens.calls.clear();
     }
 }
+
+#if __has_include("platform/physics/Physics.h") && __has_include("platform/render/Camera.h")
+// A real touch on a passenger, seen through the level's camera, hits its collider and sends it
+// off; a touch on an empty cell does nothing, and once walking the passenger takes no more taps.
+TEST_F(ShipGameLogicTest, TouchThroughTheCameraTapsThePassenger) {
+    Play(LevelBuilder(5, 4).Passenger(2, 2, 0).Passenger(4, 3, 0).Ship(0, 2));
+    Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 45);  // from the level's camera preset
+    ShipRoleInstance* role = RoleAt(2, 2);
+    ASSERT_NE(role, nullptr);
+    auto screenOf = [&](const glm::vec3& world) {
+        const glm::vec3 p = camera->WorldToScreenPoint(world);
+        return glm::vec2(p.x, p.y);
+    };
+    const glm::vec3 emptyCell = Logic().GetMapNodePathPos(0, 3);
+    Driver().Tap(screenOf(emptyCell));
+    EXPECT_FALSE(role->move);
+    EXPECT_EQ(PierShip()->onboardCount, 2);
+    const glm::vec2 onRole = screenOf(role->transform().Position() + glm::vec3(0, 0.6f, 0));
+    Driver().Tap(onRole);
+    ASSERT_TRUE(role->move);
+    EXPECT_EQ(PierShip()->onboardCount, 1);
+    Driver().Tap(onRole);  // its collider is off now
+    EXPECT_EQ(PierShip()->onboardCount, 1);
+}
+#endif
 
 }  // namespace
