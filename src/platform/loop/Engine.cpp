@@ -85,10 +85,22 @@ void Engine::CollectActive(GameObject& object, std::vector<Component*>& out) {
 }
 
 void Engine::RunFixedStep() {
+    time.inFixedStep = true;
+    WalkActive([](Component& c) { c.FixedUpdate(); });
+    time.inFixedStep = false;
+    for (size_t i = 0; i < services.size(); ++i) services[i]->AfterFixedStep();
+}
+
+void Engine::RunUpdate() {
+    const float dt = time.deltaTime;
+    WalkActive([dt](Component& c) { c.Update(dt); });
+}
+
+template <typename Phase>
+void Engine::WalkActive(Phase phase) {
     walkBuffer.clear();
     CollectActive(persistentScene->Root(), walkBuffer);
     CollectActive(activeScene->Root(), walkBuffer);
-    time.inFixedStep = true;
     // The snapshot stays valid for the whole walk: destruction waits for the end of the frame.
     std::vector<Component*> walk;
     walk.swap(walkBuffer);
@@ -99,27 +111,7 @@ void Engine::RunFixedStep() {
             c->Start();
             if (c->pendingDestroy || !c->IsActiveAndEnabled()) continue;
         }
-        c->FixedUpdate();
-    }
-    time.inFixedStep = false;
-    walk.swap(walkBuffer);
-    for (size_t i = 0; i < services.size(); ++i) services[i]->AfterFixedStep();
-}
-
-void Engine::RunUpdate() {
-    walkBuffer.clear();
-    CollectActive(persistentScene->Root(), walkBuffer);
-    CollectActive(activeScene->Root(), walkBuffer);
-    std::vector<Component*> walk;
-    walk.swap(walkBuffer);
-    for (Component* c : walk) {
-        if (c->pendingDestroy || !c->awoken || !c->IsActiveAndEnabled()) continue;
-        if (!c->started) {
-            c->started = true;
-            c->Start();
-            if (c->pendingDestroy || !c->IsActiveAndEnabled()) continue;
-        }
-        c->Update(time.deltaTime);
+        phase(*c);
     }
     walk.swap(walkBuffer);
 }

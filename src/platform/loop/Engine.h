@@ -83,6 +83,9 @@ public:
 private:
     void RunFixedStep();
     void RunUpdate();
+    // Starts (if new) and runs `phase` on every enabled component of an active object.
+    template <typename Phase>
+    void WalkActive(Phase phase);
     void CollectActive(GameObject& object, std::vector<Component*>& out);
     void UnloadActiveScene();
 
