@@ -98,6 +98,22 @@ TEST_F(ShipGameLogicTest, BuildPlacesCellsPassengersAndSlotsAtScaledPositions) {
     EXPECT_EQ(Logic().frameEx.size(), 15u * 9u - 49u);
 }
 
+// Ships wait in file order one skin offset apart and move up so that the first is at the pier.
+TEST_F(ShipGameLogicTest, ShipQueueMovesUpToThePier) {
+    Play(LevelBuilder(3, 3).Passenger(1, 1, 0).Ship(0, 1).Ship(1, 2).Ship(2, 3));
+    Driver().StepSeconds(0.6);
+    const float o = ShipGameLogic::skinOffsetX[0];
+    ASSERT_EQ(Logic().BusExList.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        ShipEx* ship = Logic().BusExList[i].Get();
+        EXPECT_EQ(ship->config.color, static_cast<int>(i));
+        EXPECT_EQ(ship->config.passengerCapacity, static_cast<int>(i) + 1);
+        EXPECT_FALSE(ship->move);
+        EXPECT_FLOAT_EQ(ship->transform().Position().x, o * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(ship->transform().Position().z, ShipGameLogic::busPosY);
+    }
+}
+
 // On a real board the walk goes round tunnels, passengers and blocked cells, only to free exit
 // cells, and is the walk the plain-list rules give; an exit reachable only through a tunnel or
 // a passenger has no walk at all.
