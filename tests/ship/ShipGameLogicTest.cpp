@@ -186,6 +186,28 @@ TEST_F(ShipGameLogicTest, WinScreenOpensOneAndAHalfSecondsAfterTheLastShipLeaves
     EXPECT_EQ(screens.Count("fail0"), 0);
 }
 
+// Two passengers tapped one after the other for the last seat: the first holds the promise, the
+// second goes to the wait line at once and boards the next ship of its colour when it moves up.
+TEST_F(ShipGameLogicTest, PromisedLastSeatSendsTheNextPassengerToWait) {
+    Play(LevelBuilder(3, 2).Passenger(0, 0, 0).Passenger(2, 0, 0).Ship(0, 1).Ship(0, 1));
+    ShipRoleInstance* first = RoleAt(0, 0);
+    ShipRoleInstance* second = RoleAt(2, 0);
+    ASSERT_TRUE(first && second);
+    Handle<ShipRoleInstance> secondHandle(second);
+    first->ClickShipRole();
+    second->ClickShipRole();
+    EXPECT_FALSE(first->isInWait);
+    EXPECT_TRUE(second->isInWait);
+    EXPECT_EQ(PierShip()->onboardCount, 0);
+    EXPECT_EQ(Logic().WaitPosLine[0]->ShipRoleInstance.Get(), second);
+    ASSERT_TRUE(Driver().StepUntil([&] { return Logic().BusExList.size() == 1; }, 5));
+    EXPECT_TRUE(Logic().WaitPosLine[0]->IsEmpty());
+    EXPECT_TRUE(Logic().waitShipRoleList.empty());
+    EXPECT_TRUE(secondHandle && secondHandle->move && secondHandle->fromWait);
+    ASSERT_TRUE(Driver().StepUntil([&] { return screens.Count("finish") == 1; }, 10));
+    EXPECT_EQ(screens.Count("fail0"), 0);
+}
+
 // The seventh passenger in the wait line loses the level (result 0) the moment it arrives,
 // while the pier ship still has free seats; the loss is shown once and an eighth tap moves no one.
 TEST_F(ShipGameLogicTest, SeventhWaitSlotLosesOnArrival) {
