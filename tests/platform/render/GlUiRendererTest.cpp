@@ -1,5 +1,6 @@
 #include "platform/render/gles/GlUiRenderer.h"
 
+#include "DriverLeakScope.h"
 #include "platform/render/gles/OffscreenGlContext.h"
 #include "platform/render/text/TextService.h"
 #include "platform/render/text/TtfTextMeasurer.h"
@@ -12,6 +13,7 @@ namespace {
 
 class GlUiRendererTest : public EngineFixture {
 protected:
+    DriverLeakScope leakScope;
     void SetUp() override {
         if (!gl.Open(768, 1425)) GTEST_SKIP() << "no OpenGL ES context";
         ASSERT_TRUE(renderer.Init());

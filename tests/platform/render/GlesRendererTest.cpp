@@ -1,5 +1,6 @@
 #include "platform/render/gles/GlesRenderer.h"
 
+#include "DriverLeakScope.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -14,6 +15,7 @@ namespace {
 // Renders into an offscreen GLES context; skips when the machine has none.
 class GlesRendererTest : public EngineFixture {
 protected:
+    DriverLeakScope leakScope;
     void SetUp() override {
         if (!gl.Open(480, 640)) GTEST_SKIP() << "no OpenGL ES context";
         ASSERT_TRUE(renderer.Init());

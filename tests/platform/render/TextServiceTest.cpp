@@ -1,5 +1,6 @@
 #include "platform/render/text/TextService.h"
 
+#include "DriverLeakScope.h"
 #include "platform/render/gles/GlQuadBatch.h"
 #include "platform/render/gles/GlUiAtlas.h"
 #include "platform/render/gles/OffscreenGlContext.h"
@@ -17,6 +18,7 @@ namespace {
 
 class TextServiceTest : public EngineFixture {
 protected:
+    DriverLeakScope leakScope;
     void SetUp() override {
         if (!text.Init()) GTEST_SKIP() << "no fonts on this machine";
     }

@@ -12,7 +12,8 @@
 OffscreenGlContext::~OffscreenGlContext() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    if (window || context) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up: the GL driver is loaded once per process, and unloading it
+    // between render tests only costs time (and hides its own allocations from leak reports).
 }
 
 bool OffscreenGlContext::Open(int w, int h) {

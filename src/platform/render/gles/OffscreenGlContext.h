@@ -2,7 +2,8 @@
 // OffscreenGlContext: an OpenGL ES 3.0 context with a framebuffer of a fixed size and no
 // visible window, for render tests, benchmarks and the screenshot tool. Without a chosen video
 // driver it asks SDL for the "offscreen" one (EGL, no X server). Main thread only; one at a
-// time. Open fails (false, one error) when no GLES 3.0 context can be made.
+// time; SDL's video subsystem stays initialised after it closes. Open fails (false, one error) when
+// no GLES 3.0 context can be made.
 #include <cstdint>
 #include <string>
 #include <vector>
