@@ -8,7 +8,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr int kRoundSegments = 12;  // around cylinders, capsules and spheres
 constexpr int kSphereRings = 6;
-constexpr int kCornerSteps = 2;  // per 45 degrees of a rounded box edge
+constexpr int kCornerSteps = 1;  // per 45 degrees of a rounded box edge
 
 void Quad(MeshData& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
