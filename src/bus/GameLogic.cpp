@@ -14,9 +14,7 @@
 #include "platform/loop/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateFields.h"
-#if __has_include("platform/ui/UiRaycaster.h")
 #include "platform/ui/UiRaycaster.h"
-#endif
 #include "shell/PublicConst.h"
 #include "shell/Utility.h"
 #include "shell/ViewManager.h"
@@ -356,13 +354,8 @@ void GameLogic::ClearMap() {
 }
 
 bool GameLogic::CheckClickedUI(Canvas& view) {
-#if __has_include("platform/ui/UiRaycaster.h")
     if (Input::TouchCount() < 1) return false;
     return UiRaycaster::IsPointOverCanvas(view, Input::GetTouch(0).position);
-#else
-    (void)view;
-    return false;
-#endif
 }
 
 void GameLogic::Update(float dt) {
