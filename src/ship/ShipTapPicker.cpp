@@ -2,18 +2,15 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/ui/UiRaycaster.h"
 
-// The collision and interface layers arrive on their own; until they are part of the build the
-// default picker hits nothing, and says so once.
+// The collision layer arrives on its own; until it is part of the build the default picker's
+// rays hit nothing, and it says so once.
 #if __has_include("platform/physics/Physics.h") && __has_include("platform/render/Camera.h")
 #define SHIP_TAPS_HAVE_PHYSICS 1
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#endif
-#if __has_include("platform/ui/UiRaycaster.h")
-#define SHIP_TAPS_HAVE_UI_HITS 1
-#include "platform/ui/UiRaycaster.h"
 #endif
 
 namespace {
@@ -38,13 +35,7 @@ public:
 #endif
     }
     bool OverInterface(Canvas& canvas, const glm::vec2& screenPoint) override {
-#ifdef SHIP_TAPS_HAVE_UI_HITS
         return UiRaycaster::IsPointOverCanvas(canvas, screenPoint);
-#else
-        (void)canvas;
-        (void)screenPoint;
-        return false;
-#endif
     }
 
 private:
