@@ -16,7 +16,10 @@ EngineFixture::EngineFixture(HeadlessDriver::Options o) : options(std::move(o)) 
     driver = std::make_unique<HeadlessDriver>(options);
 }
 
-EngineFixture::~EngineFixture() {
+EngineFixture::~EngineFixture() { EngineFixture::TearDown(); }
+
+void EngineFixture::TearDown() {
+    if (!driver) return;
     driver.reset();
     Prefs::Close();
     ResetGameState();

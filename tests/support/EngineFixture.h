@@ -14,6 +14,9 @@ protected:
     EngineFixture();
     explicit EngineFixture(HeadlessDriver::Options options);
     ~EngineFixture() override;
+    // Ends the engine before the derived fixture's members die: the teardown still runs
+    // OnDisable/OnDestroy, and those may reach into the test's own fields.
+    void TearDown() override;
 
     HeadlessDriver& Driver() { return *driver; }
     Engine& GetEngine() { return driver->GetEngine(); }

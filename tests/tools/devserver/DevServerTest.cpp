@@ -137,18 +137,19 @@ TEST_F(DevServerTest, SessionEndpointsNeedAnIssuedToken) {
 }
 
 TEST(DevServerTokenTest, ExpiredTokensAreRefused) {
-    // With a token lifetime of one second, the token stops working once it has passed.
+    // With a token lifetime of three seconds, the token stops working once it has passed
+    // (long enough that a loaded machine still makes the first request in time).
     nlohmann::json settings = Settings();
-    settings["tokenLifetimeSeconds"] = 1;
+    settings["tokenLifetimeSeconds"] = 3;
     DevServerProcess server(settings);
     ASSERT_TRUE(server.Ready()) << server.Output();
     SignedClient signer(server);
     Reply auth = signer.SignInReply("n-dddddddddd");
     ASSERT_EQ(auth.body.value("code", -1), 0) << auth.body.dump();
-    EXPECT_EQ(auth.body["data"]["expires_in"], 1);
+    EXPECT_EQ(auth.body["data"]["expires_in"], 3);
     std::string token = auth.body["data"]["token"];
     EXPECT_EQ(signer.Send("GET", "/api/v1/gamedata/load?key=k", "", token).status, 200);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(4100));
     EXPECT_EQ(signer.Send("GET", "/api/v1/gamedata/load?key=k", "", token).status, 401);
 }
 
