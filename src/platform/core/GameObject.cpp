@@ -227,6 +227,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 void GameObject::AddChild(std::unique_ptr<GameObject> child) {
+    Transform::NoteTreeChanged();  // a new parent moves the child in the world
     child->parent = this;
     child->SetSceneRecursive(scene);
     children.push_back(std::move(child));
@@ -238,6 +239,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     assert(it != children.end());
     std::unique_ptr<GameObject> owned = std::move(*it);
     children.erase(it);
+    Transform::NoteTreeChanged();
     owned->parent = nullptr;
     return owned;
 }

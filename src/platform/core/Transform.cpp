@@ -6,7 +6,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 glm::vec3 Transform::LocalEulerAngles() const { return MathUtil::ToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation = MathUtil::Euler(d); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+    localRotation = MathUtil::Euler(d);
+    ++changeCount;
+}
 
 glm::vec3 Transform::Position() const {
     const Transform* p = Parent();
@@ -16,6 +19,7 @@ glm::vec3 Transform::Position() const {
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* p = Parent();
     localPosition = p ? p->InverseTransformPoint(world) : world;
+    ++changeCount;
 }
 
 glm::quat Transform::Rotation() const {
@@ -26,6 +30,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(const glm::quat& world) {
     const Transform* p = Parent();
     localRotation = glm::normalize(p ? glm::inverse(p->Rotation()) * world : world);
+    ++changeCount;
 }
 
 glm::vec3 Transform::EulerAngles() const { return MathUtil::ToEuler(Rotation()); }

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 
 class GameObject;
@@ -18,11 +19,20 @@ public:
     GameObject& gameObject() const { return owner; }
 
     const glm::vec3& LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition = p;
+        ++changeCount;
+    }
     const glm::quat& LocalRotation() const { return localRotation; }
-    void SetLocalRotation(const glm::quat& q) { localRotation = glm::normalize(q); }
+    void SetLocalRotation(const glm::quat& q) {
+        localRotation = glm::normalize(q);
+        ++changeCount;
+    }
     const glm::vec3& LocalScale() const { return localScale; }
-    void SetLocalScale(const glm::vec3& s) { localScale = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale = s;
+        ++changeCount;
+    }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -61,7 +71,14 @@ public:
     Transform* GetChild(int index) const;
     Transform* Find(std::string_view path) const;
 
+    // Grows on every change of any transform and of the object tree, so a cache of world poses
+    // (the physics world) can tell at a glance that nothing moved. Main thread only.
+    static std::uint64_t ChangeCount() { return changeCount; }
+    static void NoteTreeChanged() { ++changeCount; }
+
 private:
+    static inline std::uint64_t changeCount = 0;
+
     GameObject& owner;
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1, 0, 0, 0};

@@ -3,6 +3,14 @@
 // corner and y growing upwards. The desktop maps the left mouse button onto touch 0; tests
 // script touches through the headless driver. Events queued between frames are applied at the
 // start of the next frame, so a tap's Began and Ended are seen in different frames.
+//
+// Phases over frames: a touch is Began in its first frame, then Moved in a frame in which its
+// position changed and Stationary otherwise, and Ended in the frame of its release, after which
+// it is gone. A press and its release never land in the same frame; events of one finger keep
+// their order. A press on a finger whose last touch never ended (a release lost outside the
+// window) cancels the old touch (Canceled for one frame) and begins the new one a frame later.
+#include "platform/input/ScreenHitTarget.h"
+
 #include <glm/glm.hpp>
 
 #include <vector>
@@ -30,6 +38,13 @@ public:
     void BeginFrame();
 
     const std::vector<Touch>& Touches() const { return touches; }
+    // Where touch 0 was last seen (zero before the first touch).
+    glm::vec2 LastFirstPosition() const { return lastFirstPosition; }
+
+    void AddHitTarget(ScreenHitTarget* target);
+    void RemoveHitTarget(ScreenHitTarget* target);
+    bool IsOverHitTarget(glm::vec2 screenPoint) const;
+
     int screenWidth = 768;
     int screenHeight = 1425;
     ScreenRect safeArea{0, 0, 768, 1425};
@@ -44,6 +59,8 @@ private:
     Touch* FindTouch(int finger);
     std::vector<Touch> touches;
     std::vector<Event> queue;
+    std::vector<ScreenHitTarget*> hitTargets;
+    glm::vec2 lastFirstPosition{0};
 };
 
 class Input {
@@ -53,6 +70,12 @@ public:
     static const Touch& GetTouch(int index);
     // The position of touch 0 this frame, or the last known one.
     static glm::vec2 FirstTouchPosition();
+
+    // Interface layers that claim screen points (see ScreenHitTarget).
+    static void AddHitTarget(ScreenHitTarget* target);
+    static void RemoveHitTarget(ScreenHitTarget* target);
+    // True when any registered target claims the point.
+    static bool IsOverHitTarget(glm::vec2 screenPoint);
 };
 
 class Screen {

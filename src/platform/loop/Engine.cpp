@@ -137,6 +137,13 @@ void Engine::UnloadActiveScene() {
 
 void Engine::AddService(EngineService* service) { services.push_back(service); }
 
+EngineService& Engine::AdoptService(std::unique_ptr<EngineService> service) {
+    assert(service);
+    ownedServices.push_back(std::move(service));
+    services.push_back(ownedServices.back().get());
+    return *ownedServices.back();
+}
+
 void Engine::RemoveService(EngineService* service) {
     services.erase(std::remove(services.begin(), services.end(), service), services.end());
 }

@@ -69,6 +69,17 @@ public:
 
     void AddService(EngineService* service);
     void RemoveService(EngineService* service);
+    // Adds a service that the engine owns and ends after every object is gone (the physics
+    // world): a service that components reach during teardown outlives them.
+    EngineService& AdoptService(std::unique_ptr<EngineService> service);
+    // The first service of type T, or null.
+    template <typename T>
+    T* FindService() const {
+        for (EngineService* s : services) {
+            if (auto* t = dynamic_cast<T*>(s)) return t;
+        }
+        return nullptr;
+    }
 
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
@@ -95,6 +106,8 @@ private:
     TimeState time;
     InputState input;
     RoutineScheduler routines;
+    // Declared before the scenes so that it is destroyed after them.
+    std::vector<std::unique_ptr<EngineService>> ownedServices;
     std::unique_ptr<Scene> persistentScene;
     std::unique_ptr<Scene> activeScene;
     std::optional<std::string> pendingScene;

@@ -1,0 +1,65 @@
+#pragma once
+// PhysicsWorld: the enabled box colliders of one engine, the ray casts against them and the
+// trigger contacts of each fixed step. The engine owns it (created when the first collider is
+// enabled) and ends it after every object is gone. Game code uses Physics and BoxCollider; this
+// class is for the engine layer and tests. Main thread only.
+//
+// World boxes are cached and rebuilt only when a transform, the tree or a collider changed
+// (Transform::ChangeCount), so many rays between two moves cost one rebuild.
+#include "platform/core/Handle.h"
+#include "platform/loop/Engine.h"
+#include "platform/physics/OrientedBox.h"
+#include "platform/physics/RaycastHit.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class BoxCollider;
+
+class PhysicsWorld final : public EngineService {
+public:
+    ~PhysicsWorld() override;
+
+    // The engine's world, created on first use.
+    static PhysicsWorld& Of(Engine& engine);
+    // The engine's world, or null when no collider was ever enabled there.
+    static PhysicsWorld* Find(Engine& engine);
+
+    // `direction` must be unit length; see Physics for the rules.
+    std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance);
+
+    int ColliderCount() const { return static_cast<int>(colliders.size()); }
+    int ContactCount() const { return static_cast<int>(contacts.size()); }
+
+    void AfterFixedStep() override;
+    void BeforeSceneUnload() override;
+
+private:
+    friend class BoxCollider;
+
+    struct Contact {
+        Handle<BoxCollider> a;
+        Handle<BoxCollider> b;
+    };
+
+    PhysicsWorld() = default;
+    void Add(BoxCollider* collider);
+    void Remove(BoxCollider* collider);
+    void MarkDirty() { dirty = true; }
+    // Brings the cached world boxes up to date.
+    void Refresh();
+    bool InContact(const BoxCollider* a, const BoxCollider* b) const;
+    static bool Live(const BoxCollider* collider);
+    static void Deliver(const Handle<BoxCollider>& self, const Handle<BoxCollider>& other);
+
+    std::vector<BoxCollider*> colliders;  // in the order they were enabled
+    std::vector<OrientedBox> boxes;       // parallel to colliders
+    // World-aligned bounds as separate arrays, padded to whole blocks, for a quick first test.
+    std::vector<float> minX, minY, minZ, maxX, maxY, maxZ, entry;
+    std::vector<int> candidates;
+    std::vector<char> moved;
+    std::vector<Contact> contacts;
+    std::uint64_t cachedChangeCount = 0;
+    bool dirty = true;
+};
