@@ -7,34 +7,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
-
-namespace {
-// The first test runs over blocks of four boxes at once (SSE on the desktop, NEON on phones),
-// written with the compiler's vector extension so it needs no intrinsics.
-using Float4 = float __attribute__((vector_size(16)));
-constexpr size_t kBlock = 4;
-
-Float4 Load4(const float* p) {
-    Float4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-Float4 Min4(Float4 a, Float4 b) {
-    return a < b ? a : b;
-}
-Float4 Max4(Float4 a, Float4 b) {
-    return a > b ? a : b;
-}
-// Padding and degenerate boxes sit at a point far outside any board.
-constexpr float kNowhere = 1e30f;
-// Stands in for 1/0 on an axis the ray does not move along: large enough that a slab beside the
-// ray is entered beyond any distance asked for, small enough that no product turns into a NaN.
-constexpr float kHugeInverse = 1e30f;
-// How much larger than its box the bounds of the first test are, so that a ray grazing a face
-// is never turned away before the exact test.
-constexpr float kBoundsMargin = 1e-4f;
-}  // namespace
 
 PhysicsWorld::~PhysicsWorld() {
     for (BoxCollider* c : colliders) c->world = nullptr;
@@ -71,22 +43,9 @@ bool PhysicsWorld::Live(const BoxCollider* collider) {
 
 void PhysicsWorld::Refresh() {
     if (!dirty && cachedChangeCount == Transform::ChangeCount()) return;
-    const size_t n = colliders.size();
-    const size_t padded = (n + kBlock - 1) / kBlock * kBlock;
-    boxes.resize(n);
-    for (auto* v : {&minX, &minY, &minZ, &maxX, &maxY, &maxZ}) v->assign(padded, kNowhere);
-    entry.resize(padded);
-    for (size_t i = 0; i < n; ++i) {
-        const OrientedBox& box = boxes[i] = colliders[i]->WorldBox();
-        if (box.degenerate) continue;
-        const glm::vec3 half = box.aabbHalf + kBoundsMargin * (1.0f + glm::abs(box.center));
-        minX[i] = box.center.x - half.x;
-        minY[i] = box.center.y - half.y;
-        minZ[i] = box.center.z - half.z;
-        maxX[i] = box.center.x + half.x;
-        maxY[i] = box.center.y + half.y;
-        maxZ[i] = box.center.z + half.z;
-    }
+    boxes.resize(colliders.size());
+    for (size_t i = 0; i < colliders.size(); ++i) boxes[i] = colliders[i]->WorldBox();
+    grid.Build(boxes);
     cachedChangeCount = Transform::ChangeCount();
     dirty = false;
 }
@@ -99,70 +58,11 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     }
     const float length = glm::length(direction);
     if (!(length > 0.5f && length < 1.5f)) return std::nullopt;  // zero, NaN or not unit
-    maxDistance = std::min(maxDistance, FLT_MAX);
     Refresh();
-
-    // First test: the ray against every box's world-aligned bounds. `entry` gets the distance at
-    // which the ray enters the bounds (0 when it starts inside), or infinity when it misses.
-    // The test may let through a box that the ray just misses, never the other way round: the
-    // bounds are a little larger than the box, and an axis the ray does not move along gets a
-    // huge inverse that puts a slab the origin is not in "beyond everything".
-    auto inverse = [](float d) {
-        return d != 0.0f ? 1.0f / d : (std::signbit(d) ? -kHugeInverse : kHugeInverse);
-    };
-    const Float4 ix = Float4{} + inverse(direction.x);
-    const Float4 iy = Float4{} + inverse(direction.y);
-    const Float4 iz = Float4{} + inverse(direction.z);
-    const Float4 ox = Float4{} + origin.x, oy = Float4{} + origin.y, oz = Float4{} + origin.z;
-    const Float4 zero = Float4{};
-    const Float4 miss = Float4{} + INFINITY;
-    const float *x0 = minX.data(), *x1 = maxX.data(), *y0 = minY.data(), *y1 = maxY.data(),
-                *z0 = minZ.data(), *z1 = maxZ.data();
-    float* const out = entry.data();
-    const size_t padded = entry.size();
-    for (size_t k = 0; k < padded; k += kBlock) {
-        const Float4 xa = (Load4(x0 + k) - ox) * ix, xb = (Load4(x1 + k) - ox) * ix;
-        const Float4 ya = (Load4(y0 + k) - oy) * iy, yb = (Load4(y1 + k) - oy) * iy;
-        const Float4 za = (Load4(z0 + k) - oz) * iz, zb = (Load4(z1 + k) - oz) * iz;
-        const Float4 nearT = Max4(Max4(Min4(xa, xb), Min4(ya, yb)), Max4(Min4(za, zb), zero));
-        const Float4 farT = Min4(Min4(Max4(xa, xb), Max4(ya, yb)), Max4(za, zb));
-        const Float4 result = nearT <= farT ? nearT : miss;
-        std::memcpy(out + k, &result, sizeof result);
-    }
-    // The boxes whose bounds the ray enters within reach, gathered without branches.
-    const size_t n = colliders.size();
-    candidates.resize(n + 1);
-    int* const picked = candidates.data();
-    size_t count = 0;
-    for (size_t k = 0; k < n; ++k) {
-        picked[count] = static_cast<int>(k);
-        count += out[k] <= maxDistance;
-    }
-
-    // Exact tests, nearest bounds first (a box can only be hit at or beyond where its bounds are
-    // entered), until the next bounds lie beyond the best hit. Equal entries go in index order.
-    int best = -1;
-    OrientedBox::RayHit bestHit{maxDistance, glm::vec3(0)};
-    while (count > 0) {
-        size_t next = 0;
-        for (size_t i = 1; i < count; ++i) {
-            const int a = picked[i], b = picked[next];
-            if (out[a] < out[b] || (out[a] == out[b] && a < b)) next = i;
-        }
-        const int k = picked[next];
-        picked[next] = picked[--count];
-        if (best >= 0 && out[k] > bestHit.distance) break;
-        auto hit = boxes[k].Raycast(origin, direction, bestHit.distance);
-        if (!hit) continue;
-        if (best < 0 || hit->distance < bestHit.distance ||
-            (hit->distance == bestHit.distance && k < best)) {
-            best = k;
-            bestHit = *hit;
-        }
-    }
-    if (best < 0) return std::nullopt;
-    return RaycastHit{colliders[best], origin + direction * bestHit.distance, bestHit.normal,
-                      bestHit.distance};
+    auto found = grid.Raycast(boxes, origin, direction, std::min(maxDistance, FLT_MAX));
+    if (!found) return std::nullopt;
+    return RaycastHit{colliders[found->index], origin + direction * found->hit.distance,
+                      found->hit.normal, found->hit.distance};
 }
 
 bool PhysicsWorld::InContact(const BoxCollider* a, const BoxCollider* b) const {
@@ -198,11 +98,15 @@ void PhysicsWorld::AfterFixedStep() {
     // New contacts: every pair with a moved box, each pair once (by its lower index when both
     // moved), found in a fixed order so that the callbacks come in a repeatable order.
     std::vector<Contact> began;
+    std::vector<int> near;
     for (size_t i = 0; i < n; ++i) {
         if (!moved[i]) continue;
         BoxCollider* a = colliders[i];
-        for (size_t j = 0; j < n; ++j) {
-            if (j == i || (moved[j] && j < i)) continue;
+        near.clear();
+        grid.Neighbours(static_cast<int>(i), near);
+        for (int nj : near) {
+            const size_t j = static_cast<size_t>(nj);
+            if (moved[j] && j < i) continue;
             BoxCollider* b = colliders[j];
             if (!a->isTrigger && !b->isTrigger) continue;
             if (&a->gameObject() == &b->gameObject()) continue;

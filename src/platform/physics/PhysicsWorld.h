@@ -4,10 +4,11 @@
 // enabled) and ends it after every object is gone. Game code uses Physics and BoxCollider; this
 // class is for the engine layer and tests. Main thread only.
 //
-// World boxes are cached and rebuilt only when a transform, the tree or a collider changed
-// (Transform::ChangeCount), so many rays between two moves cost one rebuild.
+// World boxes and their grid are cached and rebuilt only when a transform, the tree or a
+// collider changed (Transform::ChangeCount), so many rays between two moves cost one rebuild.
 #include "platform/core/Handle.h"
 #include "platform/loop/Engine.h"
+#include "platform/physics/BoxGrid.h"
 #include "platform/physics/OrientedBox.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -55,9 +56,7 @@ private:
 
     std::vector<BoxCollider*> colliders;  // in the order they were enabled
     std::vector<OrientedBox> boxes;       // parallel to colliders
-    // World-aligned bounds as separate arrays, padded to whole blocks, for a quick first test.
-    std::vector<float> minX, minY, minZ, maxX, maxY, maxZ, entry;
-    std::vector<int> candidates;
+    BoxGrid grid;                         // over `boxes`
     std::vector<char> moved;
     std::vector<Contact> contacts;
     std::uint64_t cachedChangeCount = 0;

@@ -7,7 +7,10 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <cfloat>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -190,6 +193,56 @@ TEST_F(PhysicsTest, TiesGoToTheColliderEnabledFirst) {
 // With no collider anywhere a cast simply misses.
 TEST_F(PhysicsTest, EmptyWorldMisses) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+}
+
+// Random boxes and random rays: the cast finds exactly what testing every box one by one finds,
+// whatever the layout (turned in all axes, nested, far apart, overlapping) and the ray (straight
+// down, along an axis, long or short).
+TEST_F(PhysicsTest, AgreesWithTestingEveryBox) {
+    std::mt19937 random(7);
+    auto uniform = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    std::vector<BoxCollider*> all;
+    GameObject* holder = GameObject::Create("holder");
+    holder->transform().SetLocalEulerAngles({0, 30, 0});
+    holder->transform().SetLocalScale({1.5f, 1, 0.8f});
+    for (int i = 0; i < 80; ++i) {
+        const float spread = i < 70 ? 8.0f : 200.0f;  // a few far away stretch the grid
+        BoxCollider& c =
+            Box("b" + std::to_string(i),
+                {uniform(-spread, spread), uniform(-1, 3), uniform(-spread, spread)},
+                {uniform(0.2f, 3), uniform(0.2f, 2), uniform(0.2f, 4)},
+                {uniform(0, 360), uniform(0, 360), uniform(0, 360)}, i % 5 == 0 ? holder : nullptr);
+        all.push_back(&c);
+    }
+    const glm::vec3 fixedDirections[] = {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}};
+    int hits = 0;
+    for (int r = 0; r < 600; ++r) {
+        const glm::vec3 origin(uniform(-12, 12), uniform(-3, 8), uniform(-12, 12));
+        glm::vec3 direction = r % 10 < 4
+                                  ? fixedDirections[r % 4]
+                                  : glm::vec3(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1));
+        direction = Ray::Normalized(direction);
+        if (direction == glm::vec3(0)) continue;
+        const float maxDistance = r % 3 == 0 ? uniform(1, 10) : Physics::kInfinity;
+        BoxCollider* expected = nullptr;
+        float expectedDistance = 0;
+        for (BoxCollider* c : all) {
+            auto h = c->WorldBox().Raycast(origin, direction, std::min(maxDistance, FLT_MAX));
+            if (h && (!expected || h->distance < expectedDistance)) {
+                expected = c;
+                expectedDistance = h->distance;
+            }
+        }
+        auto hit = Physics::Raycast(origin, direction, maxDistance);
+        ASSERT_EQ(hit ? hit->collider : nullptr, expected) << "ray " << r;
+        if (hit) {
+            EXPECT_FLOAT_EQ(hit->distance, expectedDistance) << "ray " << r;
+            ++hits;
+        }
+    }
+    EXPECT_GT(hits, 60);  // the layout is dense enough that the check means something
 }
 
 }  // namespace
