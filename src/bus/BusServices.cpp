@@ -3,11 +3,9 @@
 #include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
-#if __has_include("platform/physics/Physics.h")
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#endif
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -22,11 +20,6 @@
 
 namespace BusServices {
 
-#if __has_include("platform/physics/Physics.h")
-#define BUS_HAS_PHYSICS 1
-#endif
-
-#ifdef BUS_HAS_PHYSICS
 namespace {
 bool FromHit(const std::optional<RaycastHit>& found, RayHit& hit) {
     if (!found || !found->collider) return false;
@@ -59,20 +52,6 @@ glm::vec2 WorldToScreenPoint(GameObject& camera, const glm::vec3& world) {
 GameObject& ColliderObject(BoxCollider& collider) {
     return collider.gameObject();
 }
-#else
-bool Raycast(const glm::vec3&, const glm::vec3&, float, RayHit&) {
-    return false;
-}
-bool ScreenRaycast(GameObject&, const glm::vec2&, RayHit&) {
-    return false;
-}
-glm::vec2 WorldToScreenPoint(GameObject&, const glm::vec3&) {
-    return {0, 0};
-}
-GameObject& ColliderObject(BoxCollider& collider) {
-    return reinterpret_cast<Component&>(collider).gameObject();
-}
-#endif
 
 Component* FindCollider(GameObject& object) {
     for (const auto& c : object.Components()) {

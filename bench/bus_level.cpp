@@ -1,0 +1,153 @@
+// One whole main-mode level of 35 buses (tests/fixtures/bus level "Bench") played to the win
+// headless, with no renderer: a bot taps the front bus of the board whenever a slot is free,
+// through the main camera like a player. Reports the simulated seconds played per second of
+// real time ("x_realtime") and fails the run if the level is not won.
+#include "bus/BusEx.h"
+#include "bus/BusServices.h"
+#include "bus/GameLogic.h"
+#include "bus/GameScreens.h"
+#include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
+#include "platform/loop/HeadlessDriver.h"
+#include "platform/loop/Time.h"
+#include "progress/PlayerInfoCtrl.h"
+#include "shell/GameComponents.h"
+#include "shell/GameState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kBenchLevel = 7;
+
+class QuietScreens : public IGameScreens {
+public:
+    void OpenGameSceneView() override {}
+    void FlushIconProg() override {}
+    void SetItemCount() override {}
+    void OpenFinishView() override { ++finished; }
+    void OpenFailView() override { ++failed; }
+    void FloatingText(const std::string&) override {}
+    int finished = 0, failed = 0;
+};
+
+// The shipped resources with the fixture level index in place of the shipped one.
+const std::string& ResourcesRoot() {
+    static const std::string root = [] {
+        std::string templ = (fs::temp_directory_path() / "buspier-bench-XXXXXX").string();
+        const fs::path out = fs::path(mkdtemp(templ.data())) / "resources";
+        const fs::path shipped = BUSPIER_RESOURCES_DIR;
+        const fs::path fixtures =
+            fs::path(BUSPIER_RESOURCES_DIR).parent_path() / "tests/fixtures/bus/Config";
+        fs::create_directories(out / "Config");
+        for (const auto& e : fs::directory_iterator(shipped)) {
+            if (e.path().filename() != "Config")
+                fs::create_directory_symlink(e.path(), out / e.path().filename());
+        }
+        if (fs::exists(shipped / "Config")) {
+            for (const auto& e : fs::directory_iterator(shipped / "Config")) {
+                const std::string name = e.path().filename().string();
+                if (name == "levelconfig.json" || name == "Levels") continue;
+                fs::create_symlink(e.path(), out / "Config" / name);
+            }
+        }
+        fs::create_symlink(fixtures / "levelconfig.json", out / "Config" / "levelconfig.json");
+        fs::create_directory_symlink(fixtures / "Levels", out / "Config" / "Levels");
+        return out.string();
+    }();
+    return root;
+}
+
+struct Outcome {
+    bool won = false;
+    double simulated = 0;
+};
+
+Outcome PlayBenchLevel(double frameSeconds) {
+    ResetGameState();
+    QuietScreens screens;
+    GameScreens::Set(&screens);
+    HeadlessDriver::Options options;
+    options.resourcesRoot = ResourcesRoot();
+    options.frameSeconds = frameSeconds;
+    Outcome outcome;
+    {
+        HeadlessDriver driver(options);
+        PlayerInfoCtrl::SaveLevel(kBenchLevel);
+        if (!driver.LoadScene("Game")) return outcome;
+        GameLogic* logic = GameLogic::Instance();
+        logic->useRandomColor = false;
+        driver.StepFrame();
+        const std::vector<Handle<BusEx>> order = logic->BusExList;
+        const int buses = static_cast<int>(order.size());
+        int next = 0;
+        const double limit = 600;
+        while (screens.finished == 0 && screens.failed == 0 && Time::Now() < limit) {
+            int slot = -1;
+            logic->GetEmptyWaitPos(slot, true);
+            BusEx* bus = next < buses ? order[next].Get() : nullptr;
+            if (bus && slot >= 0) {
+                const glm::vec2 p = BusServices::WorldToScreenPoint(
+                    *logic->MainCamera(), bus->transform().Position() + glm::vec3(0, 0.5f, 0));
+                driver.Tap(p);
+                if (bus->waitPosIndex >= 0) ++next;
+            } else {
+                driver.StepFrame();
+            }
+        }
+        outcome.won = screens.finished == 1 && screens.failed == 0;
+        outcome.simulated = Time::Now();
+    }
+    GameScreens::Set(nullptr);
+    ResetGameState();
+    return outcome;
+}
+
+void BM_BusLevelToWin(benchmark::State& state) {
+    RegisterGameComponents();
+    Log::SetStderrLevel(LogLevel::Error);
+    double simulated = 0, wall = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome outcome = PlayBenchLevel(1.0 / static_cast<double>(state.range(0)));
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!outcome.won) {
+            state.SkipWithError("the bench level was not won");
+            return;
+        }
+        simulated += outcome.simulated;
+    }
+    state.counters["sim_seconds"] = simulated / static_cast<double>(state.iterations());
+    state.counters["x_realtime"] = wall > 0 ? simulated / wall : 0;
+}
+// Frames per second of simulated time: 60 as on a phone, 50 (one physics step per frame) and
+// 10 (five physics steps per frame, as a level checker may run).
+// Building the board alone (scene, 35 buses, 154 passengers), the part of a run that is not play.
+void BM_BusLevelBuild(benchmark::State& state) {
+    RegisterGameComponents();
+    Log::SetStderrLevel(LogLevel::Error);
+    for (auto _ : state) {
+        ResetGameState();
+        HeadlessDriver::Options options;
+        options.resourcesRoot = ResourcesRoot();
+        HeadlessDriver driver(options);
+        PlayerInfoCtrl::SaveLevel(kBenchLevel);
+        if (!driver.LoadScene("Game")) {
+            state.SkipWithError("no Game scene");
+            return;
+        }
+        driver.StepFrame();
+        benchmark::DoNotOptimize(GameLogic::Instance()->BusExList.size());
+    }
+    ResetGameState();
+}
+BENCHMARK(BM_BusLevelBuild)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_BusLevelToWin)->Arg(60)->Arg(50)->Arg(10)->Unit(benchmark::kMillisecond);
+}  // namespace

@@ -1,0 +1,159 @@
+// Play-tests of a bus's way from the tap to its slot, through the real "Game" scene: taps are
+// projected through the main camera, time is stepped until the bus gets there.
+#include "BusPlayFixture.h"
+
+#include "bus/BusEx.h"
+#include "bus/GameLogic.h"
+#include "bus/PassengerEx.h"
+#include "bus/WaitPosEx.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MathUtil.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/ViewManager.h"
+
+namespace {
+class BusExTest : public BusPlayFixture {};
+
+// A free bus takes the first free slot, drives to the left wall, then round by the left side
+// point and the slot's corner into the slot, grown to 1.2.
+TEST_F(BusExTest, FreeBusTakesFirstFreeSlotByWallPath) {
+    GameLogic& logic = StartLevel(kRow);
+    Handle<BusEx> bus = Bus(1);
+    TapBus(1);
+    ASSERT_EQ(bus->waitPosIndex, 1);
+    EXPECT_EQ(Slot(1)->busEx.Get(), bus.Get());
+    EXPECT_TRUE(bus->move);
+    ASSERT_TRUE(StepUntil([&] { return !bus->pathPoint.empty(); }, 3));
+    glm::vec3 slotPos, corner;
+    logic.GetWaitPosAndCorner(1, slotPos, corner);
+    const std::vector<glm::vec3> expected{logic.LeftPathTargetPoint(), corner, slotPos};
+    EXPECT_EQ(bus->pathPoint, expected);
+    float nearestSide = 1e9f;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            nearestSide = std::min(nearestSide, glm::distance(bus->transform().Position(),
+                                                              logic.LeftPathTargetPoint()));
+            return bus->arriveWait;
+        },
+        5));
+    EXPECT_LT(nearestSide, 0.6f);
+    EXPECT_EQ(bus->transform().Position(), slotPos);
+    EXPECT_FLOAT_EQ(bus->transform().LocalScale().x, 1.2f);
+    EXPECT_NEAR(MathUtil::ToEuler(bus->transform().LocalRotation()).y, 0, 1e-3);
+    EXPECT_FALSE(bus->gameObject().FindChild("LeaveOffset/offset/che_ding")->ActiveSelf());
+    EXPECT_TRUE(bus->gameObject().FindChild("LeaveOffset/offset/zuo_yi")->ActiveSelf());
+    EXPECT_EQ(logic.colorBoardBusDic[bus->myColor].size(), 1u);
+}
+
+// A bus that hits the bottom wall on the right half goes round by (right x, 0, -9).
+TEST_F(BusExTest, BottomWallGoesRoundTheRightSide) {
+    GameLogic& logic = StartLevel(kDown);
+    Handle<BusEx> bus = Bus(0);
+    TapBus(0);
+    ASSERT_TRUE(StepUntil([&] { return !bus->pathPoint.empty(); }, 3));
+    glm::vec3 slotPos, corner;
+    logic.GetWaitPosAndCorner(1, slotPos, corner);
+    const glm::vec3 right = logic.RightPathTargetPoint();
+    const std::vector<glm::vec3> expected{{right.x, 0, -9}, right, corner, slotPos};
+    EXPECT_EQ(bus->pathPoint, expected);
+    EXPECT_TRUE(WaitArrived(0));
+}
+
+// Growing to slot size takes 0.4 s of fixed steps.
+TEST_F(BusExTest, GrowsToSlotSizeInFourTenths) {
+    StartLevel(kRow);
+    Handle<BusEx> bus = Bus(1);
+    TapBus(1);
+    const double start = Now();
+    ASSERT_TRUE(StepUntil([&] { return !bus->moveToWaitScaleChange; }, 2));
+    EXPECT_NEAR(Now() - start, 0.4, 0.04);
+    EXPECT_FLOAT_EQ(bus->transform().LocalScale().x, 1.2f);
+}
+
+// A blocked bus takes no slot, drives forward, crashes into the bus ahead and comes back to
+// exactly where it stood.
+TEST_F(BusExTest, BlockedBusCrashesAndReturns) {
+    StartLevel(kRow);
+    Handle<BusEx> bus = Bus(8);  // right behind bus0
+    const glm::vec3 start = bus->transform().Position();
+    TapBus(8);
+    EXPECT_EQ(bus->waitPosIndex, -1);
+    EXPECT_FALSE(bus->rayCheckWallResult);
+    EXPECT_TRUE(bus->move);
+    EXPECT_FALSE(Slot(1)->HasBus());
+    ASSERT_TRUE(StepUntil([&] { return bus->retreat; }, 2));
+    EXPECT_TRUE(GameObject::Find("BusParent/bump_eff"));
+    ASSERT_TRUE(StepUntil([&] { return !bus->retreat; }, 3));
+    EXPECT_EQ(bus->transform().Position(), start);
+    EXPECT_EQ(bus->OriginalPos, start);
+    EXPECT_FALSE(bus->move);
+    // The crash effect goes after a second.
+    Driver().StepSeconds(1.1);
+    EXPECT_FALSE(GameObject::Find("BusParent/bump_eff"));
+}
+
+// A bus whose rays see only buses that already own a slot drives off.
+TEST_F(BusExTest, BusesWithSlotsNeverBlock) {
+    StartLevel(kRow);
+    TapBus(0);
+    Handle<BusEx> behind = Bus(8);
+    TapBus(8);
+    EXPECT_TRUE(behind->rayCheckWallResult);
+    EXPECT_EQ(behind->waitPosIndex, 2);
+    EXPECT_TRUE(WaitArrived(8));
+}
+
+// Slot messages: "onlyOneWaitLeft" when two are free, "noMoreWaitPos" when none is; a bus
+// refused a slot does not move, free or blocked.
+TEST_F(BusExTest, SlotMessages) {
+    StartLevel(kRow);
+    for (int piece = 1; piece <= 3; ++piece) TapBus(piece);
+    EXPECT_EQ(screens.Count("onlyOneWaitLeft"), 0);
+    TapBus(4);
+    EXPECT_EQ(screens.Count("onlyOneWaitLeft"), 1);
+    TapBus(5);
+    EXPECT_EQ(screens.Count("onlyOneWaitLeft"), 1);
+    EXPECT_EQ(Bus(5)->waitPosIndex, 5);
+    TapBus(6);
+    EXPECT_EQ(screens.Count("noMoreWaitPos"), 1);
+    EXPECT_EQ(Bus(6)->waitPosIndex, -1);
+    EXPECT_FALSE(Bus(6)->move);
+    TapBus(8);  // blocked behind bus0, and no slot is free
+    EXPECT_EQ(screens.Count("noMoreWaitPos"), 2);
+    EXPECT_FALSE(Bus(8)->move);
+}
+
+// A second tap while the bus drives is ignored.
+TEST_F(BusExTest, BusyBusIgnoresTaps) {
+    StartLevel(kRow);
+    TapBus(1);
+    TapBus(1);
+    EXPECT_EQ(Bus(1)->waitPosIndex, 1);
+    EXPECT_FALSE(Slot(2)->HasBus());
+}
+}  // namespace
+
+namespace {
+class BusExUiTest : public BusPlayFixture {};
+
+// A touch over an open view's interface is not a tap on the bus beneath it.
+TEST_F(BusExUiTest, TouchOverInterfaceDoesNotReachTheBoard) {
+    StartLevel(kRow);
+    GameObject* view = GameObject::Create("CoverView", GameObject::Find("Canvas"));
+    RectTransform& rect = view->AddComponent<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    view->AddComponent<Canvas>();
+    view->AddComponent<Image>();
+    ViewManager::SetCanvasLayer(view, -1);
+    TapBus(1);
+    EXPECT_EQ(Bus(1)->waitPosIndex, -1);
+    EXPECT_FALSE(Bus(1)->move);
+    ViewManager::CloseView(view);
+    Driver().StepFrame();
+    TapBus(1);
+    EXPECT_EQ(Bus(1)->waitPosIndex, 1);
+}
+}  // namespace

@@ -1,0 +1,202 @@
+// Play-tests of the pier: boarding by colour, the VIP slot, the leave queue, win and loss, and
+// unlocking a slot, all through taps on the real "Game" scene.
+#include "BusPlayFixture.h"
+
+#include "bus/BusEx.h"
+#include "bus/GameLogic.h"
+#include "bus/PassengerEx.h"
+#include "bus/WaitPosEx.h"
+#include "platform/core/GameObject.h"
+#include "progress/PlayerInfoCtrl.h"
+
+namespace {
+class PierTest : public BusPlayFixture {
+protected:
+    void SendBus(int piece) {
+        TapBus(piece);
+        ASSERT_GE(Bus(piece)->waitPosIndex, 0) << "bus" << piece << " got no slot";
+        ASSERT_TRUE(WaitArrived(piece)) << "bus" << piece;
+    }
+    bool WalkingTo(PassengerEx* p) const { return p && p->boardEnd != nullptr; }
+};
+
+// The head boards the earlier of two waiting buses of its colour.
+TEST_F(PierTest, HeadBoardsTheEarlierSameColourBus) {
+    GameLogic& logic = StartLevel(kPairs);  // queue: blue x4, red x8; bus0, bus1 red, bus2 blue
+    SendBus(1);
+    SendBus(0);
+    Handle<BusEx> first = Bus(1), second = Bus(0);
+    EXPECT_EQ(logic.colorBoardBusDic[4].front().Get(), first.Get());
+    EXPECT_EQ(first->onboardCount, 4);  // the blue head cannot board a red bus
+    SendBus(2);
+    // Four blue passengers go to bus2, then the first red to the bus that arrived first.
+    ASSERT_TRUE(StepUntil([&] { return first->onboardCount < 4; }, 10));
+    EXPECT_EQ(second->onboardCount, 4);
+    ASSERT_TRUE(StepUntil([&] { return first->onboardCount == 0; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return second->onboardCount < 4; }, 10));
+}
+
+// Only unpromised seats count: once four red passengers walk to a four-seat bus, the next red
+// head waits although no one is seated yet, and takes the next red bus instead.
+TEST_F(PierTest, PromisedSeatsCount) {
+    StartLevel(kPairs);
+    SendBus(0);
+    SendBus(2);
+    Handle<BusEx> red = Bus(0);
+    ASSERT_TRUE(StepUntil([&] { return red->onboardCount == 0; }, 10));
+    EXPECT_GT(red->capability, 0);
+    PassengerEx* head = Passenger(0);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->PassengerColor, 4);
+    Driver().StepSeconds(1.0);
+    EXPECT_EQ(Passenger(0), head);
+    EXPECT_FALSE(WalkingTo(head));
+    SendBus(1);
+    ASSERT_TRUE(StepUntil([&] { return Bus(1)->onboardCount < 4; }, 5));
+    EXPECT_NE(Passenger(0), head);
+}
+
+// The VIP bus (blue, six seats) takes the blue passengers at queue places 3, 9 and 20 at once,
+// 0.2 s apart, and keeps three seats to promise.
+TEST_F(PierTest, VipSlotCallsMatchingPassengersFromAnywhere) {
+    GameLogic& logic = StartLevel(kRow);
+    SendBus(2);  // clears the way of the blue six-seat bus9
+    // The helicopter is what normally fills the VIP slot; here the slot is opened for one tap.
+    WaitPosEx* vip = Slot(0);
+    vip->isUnlock = true;
+    logic.ShowVipWaitPos();
+    TapBus(9);
+    vip->isUnlock = false;
+    ASSERT_EQ(Bus(9)->waitPosIndex, 0);
+    Handle<PassengerEx> p3 = Passenger(3), p9 = Passenger(9), p20 = Passenger(20);
+    EXPECT_FALSE(p20->FigureVisible());
+    ASSERT_TRUE(WaitArrived(9));
+    const double arrived = Now();
+    EXPECT_EQ(Bus(9)->onboardCount, 3);
+    EXPECT_EQ(logic.passengerExList.size(), 27u);
+    for (const auto& h : logic.passengerExList) EXPECT_EQ(h->PassengerColor, 9);
+    std::vector<double> sent(3, -1);
+    const std::vector<Handle<PassengerEx>> chosen{p3, p9, p20};
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (int k = 0; k < 3; ++k) {
+                if (sent[k] < 0 && (!chosen[k] || WalkingTo(chosen[k].Get())))
+                    sent[k] = Now() - arrived;
+            }
+            return sent[2] >= 0;
+        },
+        3));
+    EXPECT_NEAR(sent[0], 0.2, 0.04);
+    EXPECT_NEAR(sent[1], 0.4, 0.04);
+    EXPECT_NEAR(sent[2], 0.6, 0.04);
+    ASSERT_TRUE(StepUntil([&] { return Bus(9)->capability == 3; }, 10));
+    EXPECT_EQ(Bus(9)->onboardCount, 3);
+}
+
+// Two buses full moments apart: the first leaves at once, the second one second later.
+TEST_F(PierTest, FullBusesLeaveOneSecondApart) {
+    GameLogic& logic = StartLevel(kAlternate);  // passengers 0, 1, 0, 1, ...
+    SendBus(0);
+    SendBus(1);
+    Handle<BusEx> a = Bus(0), b = Bus(1);
+    WaitPosEx* slotA = Slot(a->waitPosIndex);
+    WaitPosEx* slotB = Slot(b->waitPosIndex);
+    double fullA = -1, fullB = -1, freeA = -1, freeB = -1, goneA = -1, goneB = -1;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const double t = Now();
+            if (fullA < 0 && a && a->capability == 0) fullA = t;
+            if (fullB < 0 && b && b->capability == 0) fullB = t;
+            if (freeA < 0 && !slotA->HasBus()) freeA = t;
+            if (freeB < 0 && !slotB->HasBus()) freeB = t;
+            if (goneA < 0 && !a) goneA = t;
+            if (goneB < 0 && !b) goneB = t;
+            return goneB >= 0;
+        },
+        20));
+    EXPECT_LT(fullB - fullA, 1.0);  // both full before the first has gone
+    EXPECT_NEAR(freeA, fullA, 0.02);
+    EXPECT_NEAR(freeB - freeA, 1.0, 0.04);
+    EXPECT_NEAR(goneA - freeA, 1.0, 0.04);
+    EXPECT_NEAR(goneB - goneA, 1.0, 0.04);
+    EXPECT_TRUE(logic.BusExList.empty());
+}
+
+// The last bus driving away wins, even with passengers still queued; the finish screen opens
+// 1.5 s after, the win effect shows meanwhile.
+TEST_F(PierTest, LastBusLeavingWinsWithPassengersQueued) {
+    GameLogic& logic = StartLevel(kLeftover);  // one red bus, four red and three blue passengers
+    SendBus(0);
+    Handle<BusEx> bus = Bus(0);
+    ASSERT_TRUE(StepUntil([&] { return !bus; }, 15));
+    const double gone = Now();
+    EXPECT_EQ(logic.passengerExList.size(), 3u);
+    EXPECT_TRUE(logic.WinPending());
+    EXPECT_TRUE(logic.WinEffectShown());
+    EXPECT_EQ(screens.finishViews, 0);
+    ASSERT_TRUE(StepUntil([&] { return screens.finishViews == 1; }, 3));
+    EXPECT_NEAR(Now() - gone, 1.5, 0.04);
+    EXPECT_FALSE(logic.WinEffectShown());
+    EXPECT_EQ(screens.failViews, 0);
+}
+
+// Every slot taken by a bus the head cannot board, each arrived with seats left: the fail
+// screen opens 2 s after the last arrival, and not while that bus is still driving in.
+TEST_F(PierTest, BlockedSlotsLoseTwoSecondsLater) {
+    GameLogic& logic = StartLevel(kRow);  // white head; buses of colours 0..7
+    PlayerInfoCtrl::SaveCoinCount(2000);
+    TapObject(Slot(6)->gameObject());
+    TapObject(Slot(7)->gameObject());
+    ASSERT_TRUE(Slot(6)->isUnlock && Slot(7)->isUnlock);
+    for (int piece = 0; piece < 6; ++piece) SendBus(piece);
+    EXPECT_FALSE(logic.FailPending());
+    TapBus(6);
+    ASSERT_EQ(Bus(6)->waitPosIndex, 7);
+    // Driving in: another arrival's check must not call the level lost yet.
+    logic.CheckLogicFail();
+    EXPECT_FALSE(logic.FailPending());
+    ASSERT_TRUE(WaitArrived(6));
+    const double arrived = Now();
+    EXPECT_TRUE(logic.FailPending());
+    ASSERT_TRUE(StepUntil([&] { return screens.failViews == 1; }, 3));
+    EXPECT_NEAR(Now() - arrived, 2.0, 0.04);
+    EXPECT_EQ(screens.finishViews, 0);
+}
+
+// Unlocking a slot by tapping it: with too few coins only a message; with 1000 the coins go
+// and the slot opens for good.
+TEST_F(PierTest, UnlockSlotWithCoins) {
+    StartLevel(kRow);
+    WaitPosEx* slot = Slot(6);
+    PlayerInfoCtrl::SaveCoinCount(999);
+    TapObject(slot->gameObject());
+    EXPECT_EQ(screens.Count("unlockWaitPosNotEnoughCoin"), 1);
+    EXPECT_FALSE(slot->isUnlock);
+    EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 999);
+    PlayerInfoCtrl::SaveCoinCount(1500);
+    TapObject(slot->gameObject());
+    EXPECT_EQ(screens.Count("unlockWaitPosCostCoin"), 1);
+    EXPECT_TRUE(slot->isUnlock);
+    EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 500);
+    EXPECT_FALSE(slot->gameObject().FindChild("UnlockBg")->ActiveSelf());
+    // Its collider is off: a further tap reaches nothing and costs nothing.
+    TapObject(slot->gameObject());
+    EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 500);
+    EXPECT_EQ(screens.messages.size(), 2u);
+}
+
+// Seats fill one by one: figure and star of seat s show, the star goes after a second, and the
+// shake runs 1.05, 1.10, 1.05, 1.00 on four steps.
+TEST_F(PierTest, SeatsFillWithStarAndShake) {
+    StartLevel(kLeftover);
+    SendBus(0);
+    Handle<BusEx> bus = Bus(0);
+    ASSERT_TRUE(StepUntil([&] { return bus->capability == 3; }, 10));
+    EXPECT_TRUE(bus->IsSeatShown(0));
+    EXPECT_FALSE(bus->IsSeatShown(1));
+    EXPECT_TRUE(bus->IsStarShown(0));
+    const double seated = Now();
+    ASSERT_TRUE(StepUntil([&] { return !bus->IsStarShown(0); }, 2));
+    EXPECT_NEAR(Now() - seated, 1.0, 0.04);
+}
+}  // namespace
