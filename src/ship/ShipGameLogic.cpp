@@ -4,11 +4,9 @@
 #include "platform/core/MathUtil.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
-#if __has_include("platform/render/Camera.h")
-#include "platform/render/Camera.h"
-#endif
 #include "progress/CollectActData.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/PublicConst.h"
@@ -157,7 +155,6 @@ void ShipGameLogic::LevelBuild() {
     if (GameObject* cam = mainCamera.Get()) {
         cam->transform().SetLocalPosition(cfg->cameraPreset.cameraPosition);
         cam->transform().SetLocalRotation(MathUtil::Euler(cfg->cameraPreset.cameraRotation));
-#if __has_include("platform/render/Camera.h")
         if (Camera* lens = cam->GetComponent<Camera>()) {
             if (cfg->cameraPreset.cameraFov > 0 && cfg->cameraPreset.cameraFov < 180)
                 lens->fieldOfView = cfg->cameraPreset.cameraFov;
@@ -165,7 +162,6 @@ void ShipGameLogic::LevelBuild() {
                 Log::Warning("ShipGameLogic: level {} has camera field of view {}; kept {}",
                              cfg->id, cfg->cameraPreset.cameraFov, lens->fieldOfView);
         }
-#endif
     }
     const float o = skinOffsetX[std::clamp(shipSkin, 0, 8)];
     const std::string shipPath = "Prefab/Ship/" + std::to_string(shipSkin);

@@ -2,6 +2,7 @@
 
 #include "platform/core/MathUtil.h"
 #include "platform/loop/Time.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Animator.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace {
 constexpr float kNoTarget = 999;
@@ -386,9 +386,7 @@ Routine ShipRoleInstance::BoardLater(Handle<ShipEx> ship, bool fromWaitLine) {
 void ShipRoleInstance::ClearBoardStates() {
     colliderEnabled = false;
     // The tap target: once off, rays pass this passenger by.
-    for (const auto& c : gameObject().Components()) {
-        if (std::string_view(c->TypeName()) == "BoxCollider") c->SetEnabled(false);
-    }
+    if (auto* collider = gameObject().GetComponent<BoxCollider>()) collider->SetEnabled(false);
     boxState = 0;
     SetShown("boxes/close", false);
     SetShown("boxes/open", false);

@@ -2,9 +2,9 @@
 // ShipTapPicker: where a ship-mode tap meets the engine's ray casts and the interface's hit
 // tests. The level asks two questions of a touch: does it lie over an element of an open
 // interface canvas, and which collider does the ray from the main camera through it hit first.
-// The default picker asks the engine's collision layer (ray from the camera's Camera) and the
-// interface layer (hit test of the canvas); a build without them answers "nothing" (and says
-// so once in the log), so a tap reaches nobody.
+// The default picker asks the engine's collision layer (a ray through the main camera's Camera)
+// and the interface layer (hit test of the canvas); a camera object without a Camera hits
+// nothing (said once in the log).
 // Tests install their own picker. Main thread. The installer owns the picker and must uninstall
 // it (Install(nullptr)) before it dies.
 #include <glm/glm.hpp>

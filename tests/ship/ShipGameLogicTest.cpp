@@ -6,6 +6,7 @@
 #include "ship/support/ShipLevelFixture.h"
 
 #include "platform/loop/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Canvas.h"
@@ -14,9 +15,6 @@
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/ViewManager.h"
 #include "ship/PlainListPathSearch.h"
-#if __has_include("platform/render/Camera.h")
-#include "platform/render/Camera.h"
-#endif
 #include "ship/ShipTapPicker.h"
 
 #include <gtest/gtest.h>
@@ -491,7 +489,6 @@ TEST_F(ShipGameLogicTest, FixtureLevelsPlayToTheWin) {
     }
 }
 
-#if __has_include("platform/physics/Physics.h") && __has_include("platform/render/Camera.h")
 // A real touch on a passenger, seen through the level's camera, hits its collider and sends it
 // off; a touch on an empty cell does nothing, and once walking the passenger takes no more taps.
 TEST_F(ShipGameLogicTest, TouchThroughTheCameraTapsThePassenger) {
@@ -516,6 +513,5 @@ TEST_F(ShipGameLogicTest, TouchThroughTheCameraTapsThePassenger) {
     Driver().Tap(onRole);  // its collider is off now
     EXPECT_EQ(PierShip()->onboardCount, 1);
 }
-#endif
 
 }  // namespace
