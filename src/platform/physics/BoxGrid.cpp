@@ -53,8 +53,9 @@ void BoxGrid::Build(const std::vector<OrientedBox>& boxes) {
     }
     if (counted == 0) return;
     const glm::vec2 size = hi - lo;
-    // About one box per cell, with a cap on the cell count for boxes spread far apart.
-    cellSize = std::max({std::sqrt(size.x * size.y / static_cast<float>(counted)),
+    // Cells somewhat smaller than one box's share of the board (measured fastest for boards of
+    // pieces), with a cap on the cell count for boxes spread far apart.
+    cellSize = std::max({std::sqrt(size.x * size.y / static_cast<float>(counted)) * 0.6f,
                          size.x / kMaxCellsPerSide, size.y / kMaxCellsPerSide, 1e-3f});
     columns = std::clamp(static_cast<int>(std::ceil(size.x / cellSize)), 1, kMaxCellsPerSide);
     rows = std::clamp(static_cast<int>(std::ceil(size.y / cellSize)), 1, kMaxCellsPerSide);
