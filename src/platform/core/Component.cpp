@@ -10,9 +10,13 @@ Component::~Component() {
 
 Transform& Component::transform() const { return owner->transform(); }
 
+void Component::Update(float) { wantsUpdate = false; }
+void Component::FixedUpdate() { wantsFixedUpdate = false; }
+
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
+    if (Engine::HasCurrent()) Engine::Current().TreeChanged();
     if (!owner || !awoken || !owner->ActiveInHierarchy()) return;
     if (value && !enabledNotified) {
         enabledNotified = true;
@@ -42,4 +46,5 @@ void Component::Destroy(Component* component) {
     if (!component || component->pendingDestroy) return;
     component->pendingDestroy = true;
     Engine::Current().QueueDestroy(component);
+    Engine::Current().TreeChanged();
 }

@@ -51,8 +51,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
-    virtual void FixedUpdate() {}
+    // The base versions do nothing and tell the engine not to call them again, so pieces
+    // without per-frame work cost nothing per frame. An override must not call them.
+    virtual void Update(float dt);
+    virtual void FixedUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Trigger contact began between one of this object's colliders and `other`.
@@ -68,6 +70,8 @@ private:
     bool started = false;
     bool enabledNotified = false;  // OnEnable ran without a matching OnDisable yet
     bool pendingDestroy = false;
+    bool wantsUpdate = true;
+    bool wantsFixedUpdate = true;
 };
 
 // Component::GetComponent is defined at the end of GameObject.h.

@@ -68,6 +68,7 @@ void GameObject::Destroy(GameObject* object) {
     assert(!object->isSceneRoot && "a scene root is never destroyed by hand");
     object->MarkDestroying();
     Engine::Current().QueueDestroy(object);
+    Engine::Current().TreeChanged();
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
@@ -117,6 +118,7 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;
+    Engine::Current().TreeChanged();
     const bool was = ActiveInHierarchy();
     activeSelf = active;
     if (ActiveInHierarchy() != was) NotifyActivation(this, !was);
@@ -215,6 +217,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
+    Engine::Current().TreeChanged();
     if (ActiveInHierarchy() && !Engine::Current().AwakeSuspended()) {
         c.awoken = true;
         c.Awake();
@@ -237,6 +240,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     auto it = std::find_if(children.begin(), children.end(),
                            [&](const auto& c) { return c.get() == child; });
     assert(it != children.end());
+    Engine::Current().TreeChanged();
     std::unique_ptr<GameObject> owned = std::move(*it);
     children.erase(it);
     Transform::NoteTreeChanged();

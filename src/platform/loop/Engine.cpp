@@ -77,35 +77,49 @@ void Engine::Frame(double realSeconds) {
 }
 
 void Engine::CollectActive(GameObject& object, std::vector<Component*>& out) {
-    if (!object.activeSelf) return;
+    if (!object.activeSelf || object.pendingDestroy) return;
     for (auto& c : object.components) {
-        if (c->enabled) out.push_back(c.get());
+        // Components still waiting for Awake (inside a template being built) are left out.
+        if (c->enabled && c->awoken && !c->pendingDestroy) out.push_back(c.get());
     }
     for (auto& child : object.children) CollectActive(*child, out);
 }
 
 void Engine::RunFixedStep() {
     time.inFixedStep = true;
-    WalkActive([](Component& c) { c.FixedUpdate(); });
+    WalkActive([](Component& c) {
+        if (c.wantsFixedUpdate) c.FixedUpdate();
+    });
     time.inFixedStep = false;
     for (size_t i = 0; i < services.size(); ++i) services[i]->AfterFixedStep();
 }
 
 void Engine::RunUpdate() {
     const float dt = time.deltaTime;
-    WalkActive([dt](Component& c) { c.Update(dt); });
+    WalkActive([dt](Component& c) {
+        if (c.wantsUpdate) c.Update(dt);
+    });
 }
 
 template <typename Phase>
 void Engine::WalkActive(Phase phase) {
-    walkBuffer.clear();
-    CollectActive(persistentScene->Root(), walkBuffer);
-    CollectActive(activeScene->Root(), walkBuffer);
+    // Most steps change nothing in the tree: reuse the last snapshot then.
+    if (walkVersion != treeVersion) {
+        walkBuffer.clear();
+        CollectActive(persistentScene->Root(), walkBuffer);
+        CollectActive(activeScene->Root(), walkBuffer);
+        walkVersion = treeVersion;
+    }
     // The snapshot stays valid for the whole walk: destruction waits for the end of the frame.
     std::vector<Component*> walk;
     walk.swap(walkBuffer);
+    const unsigned long long startVersion = treeVersion;
     for (Component* c : walk) {
-        if (c->pendingDestroy || !c->awoken || !c->IsActiveAndEnabled()) continue;
+        // Until a callback changes the tree, everything collected is still live.
+        if (treeVersion != startVersion &&
+            (c->pendingDestroy || !c->awoken || !c->IsActiveAndEnabled())) {
+            continue;
+        }
         if (!c->started) {
             c->started = true;
             c->Start();
@@ -119,6 +133,7 @@ void Engine::WalkActive(Phase phase) {
 void Engine::RequestSceneLoad(const std::string& name) { pendingScene = name; }
 
 bool Engine::LoadSceneNow(const std::string& name) {
+    TreeChanged();
     const std::string path = "Scene/" + name;
     std::optional<nlohmann::json> doc = resources->LoadJson(path);
     if (!doc) return false;  // already logged with the file and the problem
@@ -152,6 +167,7 @@ void Engine::QueueDestroy(GameObject* object) { destroyObjects.emplace_back(obje
 void Engine::QueueDestroy(Component* component) { destroyComponents.emplace_back(component); }
 
 void Engine::FlushDestroyed() {
+    if (!destroyObjects.empty() || !destroyComponents.empty()) TreeChanged();
     // OnDestroy may destroy more; keep going until nothing is queued.
     while (!destroyObjects.empty() || !destroyComponents.empty()) {
         std::vector<Handle<GameObject>> objects;

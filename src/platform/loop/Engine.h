@@ -90,6 +90,10 @@ public:
 
     // Runs the deferred destroys now; the engine does this at the end of every frame.
     void FlushDestroyed();
+    // Anything that changes which components are live (objects made, moved, shown, hidden or
+    // destroyed; components added, enabled or disabled) calls this, so the next walk collects
+    // the tree again instead of reusing the last snapshot.
+    void TreeChanged() { ++treeVersion; }
 
 private:
     void RunFixedStep();
@@ -115,6 +119,8 @@ private:
     std::vector<Handle<GameObject>> destroyObjects;
     std::vector<Handle<Component>> destroyComponents;
     std::vector<Component*> walkBuffer;
+    unsigned long long treeVersion = 1;
+    unsigned long long walkVersion = 0;  // the tree version walkBuffer was collected at
     double startMonotonic = 0;
     int awakeSuspended = 0;
     Engine* previous = nullptr;
