@@ -41,7 +41,11 @@ std::vector<std::string> ShippedJson(const std::string& folder) {
     return paths;
 }
 
-class ShippedResourcesTest : public EngineFixture {};
+class ShippedResourcesTest : public EngineFixture {
+protected:
+    // The first line logged, to say why a file failed.
+    std::string FirstLine() { return Logs().Lines().empty() ? "" : Logs().Lines().front().text; }
+};
 
 TEST_F(ShippedResourcesTest, EveryTemplateBuildsCleanly) {
     // Prefabs, effects and views: each is built once on its own.
@@ -52,7 +56,7 @@ TEST_F(ShippedResourcesTest, EveryTemplateBuildsCleanly) {
             GameObject::Create("Canvas");
             GameObject* object = Resources::Instantiate(path);
             EXPECT_NE(object, nullptr) << path;
-            EXPECT_EQ(Logs().Count(LogLevel::Error), 0) << path << ": " << (Logs().Lines().empty() ? "" : Logs().Lines().front().text);
+            EXPECT_EQ(Logs().Count(LogLevel::Error), 0) << path << ": " << FirstLine();
             EXPECT_EQ(Logs().Count(LogLevel::Warning, "Template:"), 0) << path;
             GameObject::Destroy(object);
             Driver().StepFrame();
@@ -70,7 +74,7 @@ TEST_F(ShippedResourcesTest, EverySceneLoadsCleanly) {
         Logs().Clear();
         const std::string name = path.substr(std::string("Scene/").size());
         EXPECT_TRUE(GetEngine().LoadSceneNow(name)) << name;
-        EXPECT_EQ(Logs().Count(LogLevel::Error), 0) << name << ": " << (Logs().Lines().empty() ? "" : Logs().Lines().front().text);
+        EXPECT_EQ(Logs().Count(LogLevel::Error), 0) << name << ": " << FirstLine();
         EXPECT_EQ(Logs().Count(LogLevel::Warning, "Template:"), 0) << name;
     }
 }
