@@ -232,6 +232,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
 void GameObject::AddChild(std::unique_ptr<GameObject> child) {
     Transform::NoteTreeChanged();  // a new parent moves the child in the world
     child->parent = this;
+    child->transform().ParentChanged();
     child->SetSceneRecursive(scene);
     children.push_back(std::move(child));
 }
@@ -245,6 +246,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     children.erase(it);
     Transform::NoteTreeChanged();
     owned->parent = nullptr;
+    owned->transform().ParentChanged();
     return owned;
 }
 

@@ -8,29 +8,29 @@
 glm::vec3 Transform::LocalEulerAngles() const { return MathUtil::ToEuler(localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
     localRotation = MathUtil::Euler(d);
-    ++changeCount;
+    Moved();
 }
 
 glm::vec3 Transform::Position() const {
-    const Transform* p = Parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+    Refresh();
+    return glm::vec3(world[3]);
 }
 
-void Transform::SetPosition(const glm::vec3& world) {
+void Transform::SetPosition(const glm::vec3& target) {
     const Transform* p = Parent();
-    localPosition = p ? p->InverseTransformPoint(world) : world;
-    ++changeCount;
+    localPosition = p ? p->InverseTransformPoint(target) : target;
+    Moved();
 }
 
 glm::quat Transform::Rotation() const {
-    const Transform* p = Parent();
-    return p ? p->Rotation() * localRotation : localRotation;
+    Refresh();
+    return worldRotation;
 }
 
-void Transform::SetRotation(const glm::quat& world) {
+void Transform::SetRotation(const glm::quat& target) {
     const Transform* p = Parent();
-    localRotation = glm::normalize(p ? glm::inverse(p->Rotation()) * world : world);
-    ++changeCount;
+    localRotation = glm::normalize(p ? glm::inverse(p->Rotation()) * target : target);
+    Moved();
 }
 
 glm::vec3 Transform::EulerAngles() const { return MathUtil::ToEuler(Rotation()); }
@@ -47,9 +47,37 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, localScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    const Transform* p = Parent();
-    return p ? p->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    Refresh();
+    return world;
+}
+
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+    Refresh();
+    if (inverseStale) {
+        inverseWorld = glm::inverse(world);
+        inverseStale = false;
+    }
+    return inverseWorld;
+}
+
+void Transform::Recompute() const {
+    if (const Transform* p = Parent()) {
+        world = p->LocalToWorldMatrix() * LocalMatrix();
+        worldRotation = p->Rotation() * localRotation;
+    } else {
+        world = LocalMatrix();
+        worldRotation = localRotation;
+    }
+    worldStamp = ++stampCounter;
+    stale = false;
+    inverseStale = true;
+}
+
+void Transform::MarkStale() {
+    if (stale) return;  // everything below is stale already
+    stale = true;
+    for (int i = 0, n = ChildCount(); i < n; ++i) GetChild(i)->MarkStale();
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

@@ -1,7 +1,9 @@
 #pragma once
 // Transform: an object's place in the tree and in the world. Each GameObject owns exactly one;
-// it is never created or destroyed on its own. World values are computed through the parent
-// chain on each call (the tree is small; nothing is cached that could go stale).
+// it is never created or destroyed on its own. The world pose is cached: every change of a local
+// pose or of the parent marks the transform and everything below it stale, and the next read
+// recomputes it through the parent chain. A stale transform's children are always stale too, so
+// marking stops early at a transform that is stale already.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -21,17 +23,17 @@ public:
     const glm::vec3& LocalPosition() const { return localPosition; }
     void SetLocalPosition(const glm::vec3& p) {
         localPosition = p;
-        ++changeCount;
+        Moved();
     }
     const glm::quat& LocalRotation() const { return localRotation; }
     void SetLocalRotation(const glm::quat& q) {
         localRotation = glm::normalize(q);
-        ++changeCount;
+        Moved();
     }
     const glm::vec3& LocalScale() const { return localScale; }
     void SetLocalScale(const glm::vec3& s) {
         localScale = s;
-        ++changeCount;
+        Moved();
     }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -50,8 +52,14 @@ public:
     glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
 
     glm::mat4 LocalMatrix() const;
-    glm::mat4 LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    const glm::mat4& LocalToWorldMatrix() const;
+    const glm::mat4& WorldToLocalMatrix() const;
+    // Changes whenever the world pose was recomputed, so a cache of world poses (the physics
+    // world) can tell which of its transforms moved since it last looked.
+    std::uint64_t WorldStamp() const {
+        Refresh();
+        return worldStamp;
+    }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
@@ -76,11 +84,33 @@ public:
     static std::uint64_t ChangeCount() { return changeCount; }
     static void NoteTreeChanged() { ++changeCount; }
 
+    // The parent changed: the world pose of this transform and everything below it is stale.
+    void ParentChanged() { Moved(); }
+
 private:
     static inline std::uint64_t changeCount = 0;
+    static inline std::uint64_t stampCounter = 0;
+
+    void Moved() {
+        ++changeCount;
+        MarkStale();
+    }
+    void MarkStale();
+    void Refresh() const {
+        if (stale) Recompute();
+    }
+    void Recompute() const;
 
     GameObject& owner;
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1, 0, 0, 0};
     glm::vec3 localScale{1.0f};
+
+    // The cached world pose; valid while !stale. The inverse is made on first use.
+    mutable glm::mat4 world{1.0f};
+    mutable glm::mat4 inverseWorld{1.0f};
+    mutable glm::quat worldRotation{1, 0, 0, 0};
+    mutable std::uint64_t worldStamp = 0;
+    mutable bool stale = true;
+    mutable bool inverseStale = true;
 };

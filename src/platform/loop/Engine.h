@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 class ResourceCache;
@@ -72,11 +74,16 @@ public:
     // Adds a service that the engine owns and ends after every object is gone (the physics
     // world): a service that components reach during teardown outlives them.
     EngineService& AdoptService(std::unique_ptr<EngineService> service);
-    // The first service of type T, or null.
+    // The first service of type T, or null. A final T is matched by its exact type, which is
+    // far cheaper than a cast: the physics world is looked up once per ray.
     template <typename T>
     T* FindService() const {
         for (EngineService* s : services) {
-            if (auto* t = dynamic_cast<T*>(s)) return t;
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*s) == typeid(T)) return static_cast<T*>(s);
+            } else if (auto* t = dynamic_cast<T*>(s)) {
+                return t;
+            }
         }
         return nullptr;
     }

@@ -11,30 +11,34 @@ float Margin(float coordinate) {
 }
 constexpr int kMaxCellsPerSide = 64;
 
-// Whether the ray can meet the world-aligned bounds of `box` within `limit`: a cheap test that
+// Whether the ray can meet the padded world-aligned bounds `b` within `limit`: a cheap test that
 // spares most exact ones. `inverse` holds 1 / direction (infinity on a still axis).
-bool MayHit(const OrientedBox& box, glm::vec3 o, glm::vec3 inverse, float limit) {
+bool MayHit(const BoxGrid::Bounds& b, glm::vec3 o, glm::vec3 inverse, float limit) {
     float lo = 0, hi = limit;
     for (int a = 0; a < 3; ++a) {
-        const float c = box.center[a] - o[a];
-        const float h = box.aabbHalf[a] + Margin(box.center[a]);
         if (std::isinf(inverse[a])) {
-            if (std::abs(c) > h) return false;
+            if (o[a] < b.lo[a] || o[a] > b.hi[a]) return false;
             continue;
         }
-        float t0 = (c - h) * inverse[a], t1 = (c + h) * inverse[a];
+        float t0 = (b.lo[a] - o[a]) * inverse[a], t1 = (b.hi[a] - o[a]) * inverse[a];
         if (t0 > t1) std::swap(t0, t1);
         lo = std::max(lo, t0);
         hi = std::min(hi, t1);
-        if (lo > hi) return false;
     }
-    return true;
+    return lo <= hi;
 }
 }  // namespace
 
 void BoxGrid::Build(const std::vector<OrientedBox>& boxes) {
     const size_t n = boxes.size();
     ranges.assign(n, CellRange{0, 0, -1, -1});
+    bounds.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const OrientedBox& box = boxes[i];
+        glm::vec3 pad;
+        for (int a = 0; a < 3; ++a) pad[a] = box.aabbHalf[a] + Margin(box.center[a]);
+        bounds[i] = Bounds{box.center - pad, box.center + pad};
+    }
     marks.assign(n, 0);
     mark = 0;
     columns = rows = 0;
@@ -45,10 +49,9 @@ void BoxGrid::Build(const std::vector<OrientedBox>& boxes) {
     int counted = 0;
     for (const OrientedBox& box : boxes) {
         if (box.degenerate) continue;
-        const glm::vec2 c(box.center.x, box.center.z);
-        const glm::vec2 h(box.aabbHalf.x + Margin(c.x), box.aabbHalf.z + Margin(c.y));
-        lo = glm::min(lo, c - h);
-        hi = glm::max(hi, c + h);
+        const Bounds& b = bounds[&box - boxes.data()];
+        lo = glm::min(lo, glm::vec2(b.lo.x, b.lo.z));
+        hi = glm::max(hi, glm::vec2(b.hi.x, b.hi.z));
         ++counted;
     }
     if (counted == 0) return;
@@ -66,7 +69,7 @@ void BoxGrid::Build(const std::vector<OrientedBox>& boxes) {
     cellStart.assign(static_cast<size_t>(columns * rows) + 1, 0);
     for (size_t i = 0; i < n; ++i) {
         if (boxes[i].degenerate) continue;
-        const CellRange r = ranges[i] = Cells(boxes[i]);
+        const CellRange r = ranges[i] = Cells(bounds[i]);
         for (int z = r.z0; z <= r.z1; ++z) {
             for (int x = r.x0; x <= r.x1; ++x) ++cellStart[z * columns + x + 1];
         }
@@ -83,14 +86,12 @@ void BoxGrid::Build(const std::vector<OrientedBox>& boxes) {
     }
 }
 
-BoxGrid::CellRange BoxGrid::Cells(const OrientedBox& box) const {
+BoxGrid::CellRange BoxGrid::Cells(const Bounds& b) const {
     auto cell = [&](float value, float start, int count) {
         return std::clamp(static_cast<int>(std::floor((value - start) / cellSize)), 0, count - 1);
     };
-    const float cx = box.center.x, cz = box.center.z;
-    const float hx = box.aabbHalf.x + Margin(cx), hz = box.aabbHalf.z + Margin(cz);
-    return {cell(cx - hx, origin.x, columns), cell(cz - hz, origin.y, rows),
-            cell(cx + hx, origin.x, columns), cell(cz + hz, origin.y, rows)};
+    return {cell(b.lo.x, origin.x, columns), cell(b.lo.z, origin.y, rows),
+            cell(b.hi.x, origin.x, columns), cell(b.hi.z, origin.y, rows)};
 }
 
 std::uint32_t BoxGrid::NextMark() {
@@ -104,74 +105,82 @@ std::uint32_t BoxGrid::NextMark() {
 std::optional<BoxGrid::Hit> BoxGrid::Raycast(const std::vector<OrientedBox>& boxes, glm::vec3 o,
                                              glm::vec3 d, float maxDistance) {
     if (columns == 0) return std::nullopt;
+    const glm::vec3 inverse(d.x != 0 ? 1 / d.x : INFINITY, d.y != 0 ? 1 / d.y : INFINITY,
+                            d.z != 0 ? 1 / d.z : INFINITY);
     // The stretch of the ray over the grid's rectangle; no box lies outside it.
     float t0 = 0, t1 = maxDistance;
-    const float ro[2] = {o.x, o.z}, rd[2] = {d.x, d.z};
-    for (int a = 0; a < 2; ++a) {
-        const float lo = origin[a], hi = origin[a] + extent[a];
-        if (rd[a] == 0.0f) {
-            if (ro[a] < lo || ro[a] > hi) return std::nullopt;
-            continue;
-        }
-        float ta = (lo - ro[a]) / rd[a], tb = (hi - ro[a]) / rd[a];
+    auto clip = [&](float ro, float inv, float lo, float hi) {
+        if (std::isinf(inv)) return ro >= lo && ro <= hi;
+        float ta = (lo - ro) * inv, tb = (hi - ro) * inv;
         if (ta > tb) std::swap(ta, tb);
         t0 = std::max(t0, ta);
         t1 = std::min(t1, tb);
+        return true;
+    };
+    if (!clip(o.x, inverse.x, origin.x, origin.x + extent.x) ||
+        !clip(o.z, inverse.z, origin.y, origin.y + extent.y) || t0 > t1) {
+        return std::nullopt;
     }
-    if (t0 > t1) return std::nullopt;
 
-    // Walk the cells along the ray (Amanatides and Woo), nearest first.
-    int cell[2];
-    int step[2];
-    float next[2];    // ray distance at which the walk crosses into the next column / row
-    float across[2];  // ray distance to cross one whole cell
-    const int counts[2] = {columns, rows};
-    for (int a = 0; a < 2; ++a) {
-        const float start = ro[a] + rd[a] * t0;
-        cell[a] = std::clamp(static_cast<int>(std::floor((start - origin[a]) / cellSize)), 0,
-                             counts[a] - 1);
-        if (rd[a] == 0.0f) {
-            step[a] = 0;
-            next[a] = INFINITY;
-            across[a] = INFINITY;
-        } else {
-            step[a] = rd[a] > 0 ? 1 : -1;
-            const float edge = origin[a] + static_cast<float>(cell[a] + (rd[a] > 0)) * cellSize;
-            next[a] = (edge - ro[a]) / rd[a];
-            across[a] = cellSize / std::abs(rd[a]);
+    // Walk the cells along the ray (Amanatides and Woo), nearest first. Per axis: the cell, its
+    // step, the ray distance at which the walk crosses into the next column or row, and the
+    // distance to cross one whole cell.
+    struct Axis {
+        int cell = 0, step = 0, count = 0;
+        float next = INFINITY, across = INFINITY;
+    };
+    auto axis = [&](float ro, float rd, float inv, float start, int count) {
+        Axis a;
+        a.count = count;
+        a.cell = std::clamp(static_cast<int>(std::floor((ro + rd * t0 - start) / cellSize)), 0,
+                            count - 1);
+        if (!std::isinf(inv)) {
+            a.step = rd > 0 ? 1 : -1;
+            const float edge = start + static_cast<float>(a.cell + (rd > 0)) * cellSize;
+            a.next = (edge - ro) * inv;
+            a.across = cellSize * std::abs(inv);
         }
-    }
+        return a;
+    };
+    Axis x = axis(o.x, d.x, inverse.x, origin.x, columns);
+    Axis z = axis(o.z, d.z, inverse.z, origin.y, rows);
 
-    const glm::vec3 inverse(d.x != 0 ? 1 / d.x : INFINITY, d.y != 0 ? 1 / d.y : INFINITY,
-                            d.z != 0 ? 1 / d.z : INFINITY);
     const std::uint32_t m = NextMark();
-    std::optional<Hit> best;
+    int bestIndex = -1;
+    OrientedBox::Entry best{};
+    float limit = maxDistance;
+    // Local views: the calls below could otherwise make the compiler reload every vector.
+    const int* starts = cellStart.data();
+    const int* items = cellItems.data();
+    const Bounds* near = bounds.data();
+    std::uint32_t* seen = marks.data();
     for (;;) {
-        const int c = cell[1] * columns + cell[0];
-        for (int k = cellStart[c]; k < cellStart[c + 1]; ++k) {
-            const int b = cellItems[k];
-            if (marks[b] == m) continue;
-            marks[b] = m;
-            const float limit = best ? best->hit.distance : maxDistance;
-            if (!MayHit(boxes[b], o, inverse, limit)) continue;
-            auto hit = boxes[b].Raycast(o, d, limit);
-            if (!hit) continue;
-            if (!best || hit->distance < best->hit.distance ||
-                (hit->distance == best->hit.distance && b < best->index)) {
-                best = Hit{b, *hit};
+        const int c = z.cell * columns + x.cell;
+        for (int k = starts[c], end = starts[c + 1]; k < end; ++k) {
+            const int b = items[k];
+            if (seen[b] == m) continue;
+            seen[b] = m;
+            if (!MayHit(near[b], o, inverse, limit)) continue;
+            const auto entry = boxes[b].Enter(o, d, limit);
+            if (!entry) continue;
+            if (bestIndex < 0 || entry->distance < limit ||
+                (entry->distance == limit && b < bestIndex)) {
+                bestIndex = b;
+                best = *entry;
+                limit = entry->distance;
             }
         }
         // A hit before this cell's far edge cannot be beaten by anything in later cells: any
         // box the ray meets earlier is listed in a cell the walk has already been through.
-        const int a = next[0] < next[1] ? 0 : 1;
-        const float exit = next[a];
-        if (best && best->hit.distance < exit) break;
-        if (exit > t1) break;
-        cell[a] += step[a];
-        if (cell[a] < 0 || cell[a] >= counts[a]) break;
-        next[a] += across[a];
+        Axis& a = x.next < z.next ? x : z;
+        if (bestIndex >= 0 && limit < a.next) break;
+        if (a.next > t1) break;
+        a.cell += a.step;
+        if (a.cell < 0 || a.cell >= a.count) break;
+        a.next += a.across;
     }
-    return best;
+    if (bestIndex < 0) return std::nullopt;
+    return Hit{bestIndex, {best.distance, boxes[bestIndex].FaceNormal(best)}};
 }
 
 void BoxGrid::Neighbours(int index, std::vector<int>& out) {

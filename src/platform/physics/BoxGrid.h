@@ -18,6 +18,11 @@ class BoxGrid {
 public:
     void Build(const std::vector<OrientedBox>& boxes);
 
+    // A box's world-aligned bounds, padded a little so that rounding never loses a grazing ray.
+    struct Bounds {
+        glm::vec3 lo, hi;
+    };
+
     struct Hit {
         int index;
         OrientedBox::RayHit hit;
@@ -35,7 +40,7 @@ private:
     struct CellRange {
         int x0, z0, x1, z1;
     };
-    CellRange Cells(const OrientedBox& box) const;
+    CellRange Cells(const Bounds& bounds) const;
     // A fresh mark for one query, so a box listed in several cells is looked at once.
     std::uint32_t NextMark();
 
@@ -45,6 +50,7 @@ private:
     int columns = 0, rows = 0;
     std::vector<int> cellStart;  // columns * rows + 1 offsets into cellItems
     std::vector<int> cellItems;
+    std::vector<Bounds> bounds;     // per box
     std::vector<CellRange> ranges;  // per box; empty (x0 > x1) for a degenerate box
     std::vector<std::uint32_t> marks;
     std::uint32_t mark = 0;

@@ -58,14 +58,21 @@ bool OrientedBox::Contains(glm::vec3 point) const {
 
 std::optional<OrientedBox::RayHit> OrientedBox::Raycast(glm::vec3 origin, glm::vec3 direction,
                                                         float maxDistance) const {
+    const auto entry = Enter(origin, direction, maxDistance);
+    if (!entry) return std::nullopt;
+    return RayHit{entry->distance, FaceNormal(*entry)};
+}
+
+std::optional<OrientedBox::Entry> OrientedBox::Enter(glm::vec3 origin, glm::vec3 direction,
+                                                     float maxDistance) const {
     if (degenerate) return std::nullopt;
     // In unit-cube coordinates the box is [-1, 1]^3; the map is affine, so the ray parameter
     // (the world distance along a unit direction) is the same on both sides.
     const glm::vec3 o = toUnit * (origin - center);
-    const glm::vec3 d = toUnit * direction;
     if (std::abs(o.x) <= 1.0f && std::abs(o.y) <= 1.0f && std::abs(o.z) <= 1.0f) {
         return std::nullopt;
     }
+    const glm::vec3 d = toUnit * direction;
     float enter = -INFINITY;
     float exit = INFINITY;
     int enterAxis = -1;
@@ -74,8 +81,9 @@ std::optional<OrientedBox::RayHit> OrientedBox::Raycast(glm::vec3 origin, glm::v
             if (std::abs(o[i]) > 1.0f) return std::nullopt;
             continue;
         }
-        float t0 = (-1.0f - o[i]) / d[i];
-        float t1 = (1.0f - o[i]) / d[i];
+        const float inverse = 1.0f / d[i];
+        float t0 = (-1.0f - o[i]) * inverse;
+        float t1 = (1.0f - o[i]) * inverse;
         if (t0 > t1) std::swap(t0, t1);
         if (t0 > enter) {
             enter = t0;
@@ -85,10 +93,13 @@ std::optional<OrientedBox::RayHit> OrientedBox::Raycast(glm::vec3 origin, glm::v
     }
     // The origin is outside, so some slab is entered ahead of or behind it: enterAxis is set.
     if (enterAxis < 0 || enter > exit || enter < 0.0f || enter > maxDistance) return std::nullopt;
-    const float side = d[enterAxis] > 0 ? -1.0f : 1.0f;
+    return Entry{enter, enterAxis, d[enterAxis] > 0 ? -1.0f : 1.0f};
+}
+
+glm::vec3 OrientedBox::FaceNormal(const Entry& entry) const {
     // The face normal is the row of the inverse map that belongs to the entry axis.
-    const glm::vec3 row(toUnit[0][enterAxis], toUnit[1][enterAxis], toUnit[2][enterAxis]);
-    return RayHit{enter, glm::normalize(row) * side};
+    const int a = entry.axis;
+    return glm::normalize(glm::vec3(toUnit[0][a], toUnit[1][a], toUnit[2][a])) * entry.side;
 }
 
 bool OrientedBox::Overlap(const OrientedBox& a, const OrientedBox& b) {

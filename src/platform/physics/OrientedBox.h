@@ -28,6 +28,16 @@ struct OrientedBox {
     // starts inside the box never hits it: it would hit whatever it starts in first.
     std::optional<RayHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const;
 
+    // The same without the normal, which costs a square root: a search over many boxes asks
+    // FaceNormal only for the one it keeps.
+    struct Entry {
+        float distance;
+        int axis;    // of the face entered, in unit-cube coordinates
+        float side;  // -1 or +1: which of the axis's two faces
+    };
+    std::optional<Entry> Enter(glm::vec3 origin, glm::vec3 direction, float maxDistance) const;
+    glm::vec3 FaceNormal(const Entry& entry) const;
+
     // True when the two boxes share any point (separating-axis test; touching faces count).
     static bool Overlap(const OrientedBox& a, const OrientedBox& b);
 

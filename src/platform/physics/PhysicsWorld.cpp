@@ -43,9 +43,18 @@ bool PhysicsWorld::Live(const BoxCollider* collider) {
 
 void PhysicsWorld::Refresh() {
     if (!dirty && cachedChangeCount == Transform::ChangeCount()) return;
-    boxes.resize(colliders.size());
-    for (size_t i = 0; i < colliders.size(); ++i) boxes[i] = colliders[i]->WorldBox();
-    grid.Build(boxes);
+    const size_t n = colliders.size();
+    bool changed = dirty || boxes.size() != n;
+    boxes.resize(n);
+    stamps.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const std::uint64_t stamp = colliders[i]->transform().WorldStamp();
+        if (!dirty && stamp == stamps[i]) continue;
+        boxes[i] = colliders[i]->WorldBox();
+        stamps[i] = stamp;
+        changed = true;
+    }
+    if (changed) grid.Build(boxes);
     cachedChangeCount = Transform::ChangeCount();
     dirty = false;
 }

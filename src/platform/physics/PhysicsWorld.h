@@ -4,8 +4,9 @@
 // enabled) and ends it after every object is gone. Game code uses Physics and BoxCollider; this
 // class is for the engine layer and tests. Main thread only.
 //
-// World boxes and their grid are cached and rebuilt only when a transform, the tree or a
-// collider changed (Transform::ChangeCount), so many rays between two moves cost one rebuild.
+// World boxes and their grid are cached: a box is made again only when its transform's world
+// pose changed (Transform::WorldStamp), the grid only when a box did, so many rays between two
+// moves cost one rebuild and a passenger walking past costs none.
 #include "platform/core/Handle.h"
 #include "platform/loop/Engine.h"
 #include "platform/physics/BoxGrid.h"
@@ -56,6 +57,7 @@ private:
 
     std::vector<BoxCollider*> colliders;  // in the order they were enabled
     std::vector<OrientedBox> boxes;       // parallel to colliders
+    std::vector<std::uint64_t> stamps;    // world stamp of each collider's transform at `boxes`
     BoxGrid grid;                         // over `boxes`
     std::vector<char> moved;
     std::vector<Contact> contacts;

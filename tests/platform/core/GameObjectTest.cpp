@@ -181,6 +181,46 @@ TEST_F(GameObjectTest, WorldValuesComposeThroughTheParentChain) {
     EXPECT_NEAR(child->transform().EulerAngles().y, 90.0f, 1e-3f);
 }
 
+TEST_F(GameObjectTest, CachedWorldPoseFollowsEveryChangeAbove) {
+    // World values are read (and cached) before each change, so a cache that missed a change
+    // anywhere up the chain would answer with the old pose.
+    GameObject* board = GameObject::Create("Board");
+    GameObject* bus = GameObject::Create("Bus", board);
+    GameObject* seat = GameObject::Create("Seat", bus);
+    GameObject* other = GameObject::Create("Other");
+    seat->transform().SetLocalPosition({0, 0, 1});
+    other->transform().SetLocalPosition({10, 0, 0});
+    Transform& t = seat->transform();
+    EXPECT_TRUE(Near(t.Position(), {0, 0, 1}));
+    const std::uint64_t stamp = t.WorldStamp();
+
+    other->transform().SetLocalPosition({11, 0, 0});  // not above the seat
+    EXPECT_EQ(t.WorldStamp(), stamp);
+
+    board->transform().SetLocalPosition({5, 0, 0});
+    EXPECT_TRUE(Near(t.Position(), {5, 0, 1}));
+    EXPECT_NE(t.WorldStamp(), stamp);
+
+    bus->transform().SetLocalEulerAngles({0, 90, 0});
+    EXPECT_TRUE(Near(t.Position(), {6, 0, 0}));
+    EXPECT_TRUE(Near(t.Forward(), {1, 0, 0}));
+    EXPECT_TRUE(Near(t.InverseTransformPoint({6, 0, 0}), {0, 0, 0}));
+
+    board->transform().SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(Near(t.Position(), {7, 0, 0}));
+    EXPECT_TRUE(Near(t.InverseTransformPoint({7, 0, 0}), {0, 0, 0}));
+
+    // A new parent moves the whole branch, keeping local values when asked to.
+    bus->SetParent(other, false);
+    EXPECT_TRUE(Near(t.Position(), {12, 0, 0}));
+    other->transform().SetPosition({0, 0, 0});
+    EXPECT_TRUE(Near(t.Position(), {1, 0, 0}));
+    bus->SetParent(nullptr, false);
+    EXPECT_TRUE(Near(t.Position(), {1, 0, 0}));
+    other->transform().SetLocalPosition({3, 0, 0});
+    EXPECT_TRUE(Near(t.Position(), {1, 0, 0}));
+}
+
 TEST_F(GameObjectTest, EulerAnglesRoundTrip) {
     // Euler angles written and read back give the same rotation.
     const glm::vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {0, 315, 0}, {80, 190, 5}, {350, 45, 270}};
