@@ -1,7 +1,9 @@
 // One whole main-mode level of 35 buses (tests/fixtures/bus level "Bench") played to the win
 // headless, with no renderer: a bot taps the front bus of the board whenever a slot is free,
 // through the main camera like a player. Reports the simulated seconds played per second of
-// real time ("x_realtime") and fails the run if the level is not won.
+// real time from the first tap to the win ("x_realtime"), the same with loading the scene and
+// building the board counted in ("x_realtime_with_build"), and fails the run if the level is not
+// won.
 #include "bus/BusEx.h"
 #include "bus/BusServices.h"
 #include "bus/GameLogic.h"
@@ -66,7 +68,8 @@ const std::string& ResourcesRoot() {
 
 struct Outcome {
     bool won = false;
-    double simulated = 0;
+    double simulated = 0;     // seconds of game time from the first frame to the win
+    double playSeconds = 0;   // real seconds of that play, without building the board
 };
 
 Outcome PlayBenchLevel(double frameSeconds) {
@@ -84,6 +87,8 @@ Outcome PlayBenchLevel(double frameSeconds) {
         GameLogic* logic = GameLogic::Instance();
         logic->useRandomColor = false;
         driver.StepFrame();
+        const double startTime = Time::Now();
+        const auto startWall = std::chrono::steady_clock::now();
         const std::vector<Handle<BusEx>> order = logic->BusExList;
         const int buses = static_cast<int>(order.size());
         int next = 0;
@@ -102,7 +107,9 @@ Outcome PlayBenchLevel(double frameSeconds) {
             }
         }
         outcome.won = screens.finished == 1 && screens.failed == 0;
-        outcome.simulated = Time::Now();
+        outcome.simulated = Time::Now() - startTime;
+        outcome.playSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall).count();
     }
     GameScreens::Set(nullptr);
     ResetGameState();
@@ -112,7 +119,7 @@ Outcome PlayBenchLevel(double frameSeconds) {
 void BM_BusLevelToWin(benchmark::State& state) {
     RegisterGameComponents();
     Log::SetStderrLevel(LogLevel::Error);
-    double simulated = 0, wall = 0;
+    double simulated = 0, wall = 0, play = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const Outcome outcome = PlayBenchLevel(1.0 / static_cast<double>(state.range(0)));
@@ -122,9 +129,12 @@ void BM_BusLevelToWin(benchmark::State& state) {
             return;
         }
         simulated += outcome.simulated;
+        play += outcome.playSeconds;
     }
     state.counters["sim_seconds"] = simulated / static_cast<double>(state.iterations());
-    state.counters["x_realtime"] = wall > 0 ? simulated / wall : 0;
+    // Play alone (tap to win), and the whole run with loading the scene and building the board.
+    state.counters["x_realtime"] = play > 0 ? simulated / play : 0;
+    state.counters["x_realtime_with_build"] = wall > 0 ? simulated / wall : 0;
 }
 // Frames per second of simulated time: 60 as on a phone, 50 (one physics step per frame) and
 // 10 (five physics steps per frame, as a level checker may run).

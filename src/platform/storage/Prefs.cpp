@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -21,6 +23,9 @@ struct Store {
     sqlite3* db = nullptr;
     std::string file;
     std::string quarantined;
+    // Prepared once per database: the game reads settings (sound, vibration) on every effect,
+    // and compiling the SQL each time cost far more than the look-up.
+    std::unordered_map<std::string_view, sqlite3_stmt*> statements;
 };
 
 Store& S() {
@@ -30,6 +35,8 @@ Store& S() {
 
 void CloseDb() {
     Store& s = S();
+    for (auto& [sql, stmt] : s.statements) sqlite3_finalize(stmt);
+    s.statements.clear();
     if (s.db) sqlite3_close(s.db);
     s.db = nullptr;
     s.file.clear();
@@ -80,9 +87,21 @@ sqlite3* Db() {
     return s.db;
 }
 
+// One use of a cached prepared statement; reset for the next use when it ends. `sql` must be a
+// string literal: it keys the cache.
 struct Statement {
-    Statement(const char* sql) { sqlite3_prepare_v2(Db(), sql, -1, &stmt, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt); }
+    explicit Statement(const char* sql) {
+        sqlite3* db = Db();
+        sqlite3_stmt*& cached = S().statements[sql];
+        if (!cached) sqlite3_prepare_v2(db, sql, -1, &cached, nullptr);
+        stmt = cached;
+    }
+    ~Statement() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
     void Bind(int i, std::string_view text) {
         sqlite3_bind_text(stmt, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }

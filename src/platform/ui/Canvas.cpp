@@ -6,6 +6,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
 
+#include <algorithm>
+
 int Canvas::EffectiveSortingOrder() const {
     return SortingCanvas().sortingOrder;
 }
@@ -65,7 +67,21 @@ void Canvas::Load(TemplateFields& fields) {
     overrideSorting = fields.Bool("overrideSorting", false);
 }
 
+namespace {
+std::vector<Canvas*>& WokenCanvases() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::Woken() { return WokenCanvases(); }
+
+Canvas::~Canvas() {
+    std::erase(WokenCanvases(), this);
+}
+
 void Canvas::Awake() {
+    WokenCanvases().push_back(this);
     if (!RectTransform::Of(gameObject())) {
         auto& rect = gameObject().AddComponent<RectTransform>();
         rect.SetAnchors(glm::vec2(0), glm::vec2(1));

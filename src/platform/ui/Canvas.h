@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include <optional>
+#include <vector>
 
 class Canvas : public Component {
 public:
@@ -40,6 +41,11 @@ public:
 
     // The nearest canvas at or above `object`; null when it is not under one.
     static Canvas* Of(const GameObject& object);
+    // Every canvas that has woken and is not yet destroyed, in any engine, in no set order: the
+    // interface walk starts from these instead of searching the whole scene for them.
+    static const std::vector<Canvas*>& Woken();
+
+    ~Canvas() override;
 
     const char* TypeName() const override { return "Canvas"; }
     void Load(TemplateFields& fields) override;

@@ -21,17 +21,21 @@ struct WalkState {
     bool blocks = true;
 };
 
+void ApplyGroups(GameObject& o, WalkState& st) {
+    for (CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
+        if (!g->Enabled()) continue;
+        st.alpha = g->ignoreParentGroups ? g->alpha : st.alpha * g->alpha;
+        st.blocks = (g->ignoreParentGroups ? true : st.blocks) && g->blocksRaycasts;
+    }
+}
+
 void Visit(GameObject& o, WalkState st, std::vector<UiElement>& out, int& seq) {
     if (!o.ActiveSelf() || o.IsDestroying()) return;
     if (Canvas* c = o.GetComponent<Canvas>(); c && c->Enabled()) {
         if (!st.sorting || c->overrideSorting) st.sorting = c;
         st.canvasRoot = &o;
     }
-    for (CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
-        if (!g->Enabled()) continue;
-        st.alpha = g->ignoreParentGroups ? g->alpha : st.alpha * g->alpha;
-        st.blocks = (g->ignoreParentGroups ? true : st.blocks) && g->blocksRaycasts;
-    }
+    ApplyGroups(o, st);
     if (st.sorting) {
         for (const auto& comp : o.Components()) {
             auto* g = dynamic_cast<Graphic*>(comp.get());
@@ -58,12 +62,60 @@ void Visit(GameObject& o, WalkState st, std::vector<UiElement>& out, int& seq) {
     for (int i = 0; i < o.ChildCount(); ++i) Visit(*o.GetChild(i), st, out, seq);
 }
 
-template <typename F>
-void ForEachRoot(F f) {
-    Engine& engine = Engine::Current();
-    for (Scene* scene : {&engine.PersistentScene(), &engine.ActiveScene()}) {
-        for (GameObject* root : scene->RootObjects()) f(*root);
+// Where `o` stands in the tree: the scene (persistent first), then the place among the scene's
+// roots, then the sibling index at each level down. Sorting by it gives tree order.
+std::vector<int> TreePlace(GameObject& o, int sceneRank) {
+    std::vector<int> place;
+    GameObject* top = &o;
+    for (GameObject* p = &o; p; p = p->Parent()) {
+        place.push_back(p->SiblingIndex());
+        top = p;
     }
+    const std::vector<GameObject*> roots = top->GetScene()->RootObjects();
+    place.back() = static_cast<int>(std::find(roots.begin(), roots.end(), top) - roots.begin());
+    place.push_back(sceneRank);
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+struct CanvasTree {
+    GameObject* top;
+    WalkState state;  // what the objects above it do to it (canvas groups)
+};
+
+// The outermost objects with a canvas, active, in both loaded scenes, in tree order. Graphics
+// outside every canvas are never drawn or touched, so the walks start here and skip the rest of
+// the scene (the board's pieces).
+std::vector<CanvasTree> CanvasTrees() {
+    Engine& engine = Engine::Current();
+    std::vector<std::pair<std::vector<int>, GameObject*>> found;
+    for (Canvas* c : Canvas::Woken()) {
+        GameObject& o = c->gameObject();
+        const Scene* scene = o.GetScene();
+        const int rank = scene == &engine.PersistentScene() ? 0
+                         : scene == &engine.ActiveScene()   ? 1
+                                                            : -1;
+        if (rank < 0 || o.IsDestroying() || !o.ActiveInHierarchy()) continue;
+        bool nested = false;
+        for (GameObject* p = o.Parent(); p && !nested; p = p->Parent()) {
+            nested = p->GetComponent<Canvas>() != nullptr;
+        }
+        if (nested) continue;
+        if (std::any_of(found.begin(), found.end(), [&](const auto& f) { return f.second == &o; })) {
+            continue;  // two canvases on one object
+        }
+        found.emplace_back(TreePlace(o, rank), &o);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<CanvasTree> trees;
+    for (const auto& [place, top] : found) {
+        std::vector<GameObject*> above;
+        for (GameObject* p = top->Parent(); p; p = p->Parent()) above.push_back(p);
+        WalkState st;
+        for (auto it = above.rbegin(); it != above.rend(); ++it) ApplyGroups(**it, st);
+        trees.push_back({top, st});
+    }
+    return trees;
 }
 
 void SyncCanvases(GameObject& o) {
@@ -77,16 +129,16 @@ void SyncCanvases(GameObject& o) {
 }  // namespace
 
 void UiCanvasWalk::Prepare() {
-    ForEachRoot([](GameObject& root) {
-        SyncCanvases(root);
-        LayoutRebuilder::RebuildUnder(root);
-    });
+    for (const CanvasTree& tree : CanvasTrees()) {
+        SyncCanvases(*tree.top);
+        LayoutRebuilder::RebuildUnder(*tree.top);
+    }
 }
 
 std::vector<UiElement> UiCanvasWalk::Collect() {
     std::vector<UiElement> out;
     int seq = 0;
-    ForEachRoot([&](GameObject& root) { Visit(root, WalkState{}, out, seq); });
+    for (const CanvasTree& tree : CanvasTrees()) Visit(*tree.top, tree.state, out, seq);
     std::stable_sort(out.begin(), out.end(), [](const UiElement& a, const UiElement& b) {
         return OrderOf(a) < OrderOf(b);
     });

@@ -114,3 +114,32 @@ TEST_F(UiRaycasterTest, RotatedElements) {
     EXPECT_EQ(Top(centre + glm::vec2(90, 0)), nullptr);
 }
 }  // namespace
+
+// Canvases may sit below plain objects (a board holding a world label, a persistent carrier):
+// the walk finds them there, in tree order, and applies the groups and activity above them.
+TEST_F(UiRaycasterTest, CanvasesBelowPlainObjects) {
+    GameObject* board = GameObject::Create("Board");
+    GameObject* holder = GameObject::Create("Holder", board);
+    GameObject* late = MakeCanvas("Late", 0);
+    MakeRect("LateImg", late, {300, 300})->AddComponent<Image>();
+    GameObject* early = MakeCanvas("Early", 0, holder);  // wakes last, comes first in the tree
+    MakeRect("EarlyImg", early, {300, 300})->AddComponent<Image>();
+    // Same order: the one later in the tree is on top.
+    EXPECT_EQ(&Top(centre)->gameObject(), late->FindChild("LateImg"));
+    late->SetActive(false);
+    EXPECT_EQ(&Top(centre)->gameObject(), early->FindChild("EarlyImg"));
+
+    board->AddComponent<CanvasGroup>().blocksRaycasts = false;
+    EXPECT_EQ(Top(centre), nullptr);
+    board->GetComponent<CanvasGroup>()->blocksRaycasts = true;
+    holder->SetActive(false);
+    EXPECT_EQ(Top(centre), nullptr);
+    holder->SetActive(true);
+
+    // The persistent scene comes first: an active-scene canvas at the same order covers it.
+    GameObject::DontDestroyOnLoad(board);
+    late->SetActive(true);
+    EXPECT_EQ(&Top(centre)->gameObject(), late->FindChild("LateImg"));
+    late->SetActive(false);
+    EXPECT_EQ(&Top(centre)->gameObject(), early->FindChild("EarlyImg"));
+}
