@@ -27,18 +27,19 @@ bool MayHit(const BoxGrid::Bounds& b, glm::vec3 o, glm::vec3 inverse, float limi
     }
     return lo <= hi;
 }
+
+BoxGrid::Bounds PaddedBounds(const OrientedBox& box) {
+    glm::vec3 pad;
+    for (int a = 0; a < 3; ++a) pad[a] = box.aabbHalf[a] + Margin(box.center[a]);
+    return {box.center - pad, box.center + pad};
+}
 }  // namespace
 
 void BoxGrid::Build(const std::vector<OrientedBox>& boxes) {
     const size_t n = boxes.size();
     ranges.assign(n, CellRange{0, 0, -1, -1});
     bounds.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const OrientedBox& box = boxes[i];
-        glm::vec3 pad;
-        for (int a = 0; a < 3; ++a) pad[a] = box.aabbHalf[a] + Margin(box.center[a]);
-        bounds[i] = Bounds{box.center - pad, box.center + pad};
-    }
+    for (size_t i = 0; i < n; ++i) bounds[i] = PaddedBounds(boxes[i]);
     marks.assign(n, 0);
     mark = 0;
     columns = rows = 0;
@@ -84,6 +85,29 @@ void BoxGrid::Build(const std::vector<OrientedBox>& boxes) {
                 cellItems[fill[z * columns + x]++] = static_cast<int>(i);
         }
     }
+}
+
+void BoxGrid::Moved(const std::vector<OrientedBox>& boxes, int index) {
+    const size_t i = static_cast<size_t>(index);
+    if (i >= bounds.size() || boxes.size() != bounds.size()) return Build(boxes);
+    const OrientedBox& box = boxes[i];
+    const bool wasListed = ranges[i].x0 <= ranges[i].x1;
+    if (box.degenerate) {
+        if (wasListed) return Build(boxes);
+        bounds[i] = PaddedBounds(box);
+        return;
+    }
+    const Bounds b = PaddedBounds(box);
+    if (!wasListed || columns == 0 || !Inside(b)) return Build(boxes);
+    const CellRange r = Cells(b);
+    const CellRange& old = ranges[i];
+    if (r.x0 != old.x0 || r.z0 != old.z0 || r.x1 != old.x1 || r.z1 != old.z1) return Build(boxes);
+    bounds[i] = b;
+}
+
+bool BoxGrid::Inside(const Bounds& b) const {
+    return b.lo.x >= origin.x && b.lo.z >= origin.y && b.hi.x <= origin.x + extent.x &&
+           b.hi.z <= origin.y + extent.y;
 }
 
 BoxGrid::CellRange BoxGrid::Cells(const Bounds& b) const {

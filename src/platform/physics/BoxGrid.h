@@ -17,6 +17,9 @@
 class BoxGrid {
 public:
     void Build(const std::vector<OrientedBox>& boxes);
+    // Box `index` of the list the grid was built from changed. Cheap while the box stays in the
+    // cells it was listed in (a piece inching along); otherwise the grid is built again.
+    void Moved(const std::vector<OrientedBox>& boxes, int index);
 
     // A box's world-aligned bounds, padded a little so that rounding never loses a grazing ray.
     struct Bounds {
@@ -41,6 +44,7 @@ private:
         int x0, z0, x1, z1;
     };
     CellRange Cells(const Bounds& bounds) const;
+    bool Inside(const Bounds& bounds) const;
     // A fresh mark for one query, so a box listed in several cells is looked at once.
     std::uint32_t NextMark();
 

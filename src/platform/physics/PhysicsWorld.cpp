@@ -44,17 +44,17 @@ bool PhysicsWorld::Live(const BoxCollider* collider) {
 void PhysicsWorld::Refresh() {
     if (!dirty && cachedChangeCount == Transform::ChangeCount()) return;
     const size_t n = colliders.size();
-    bool changed = dirty || boxes.size() != n;
+    const bool all = dirty || boxes.size() != n;
     boxes.resize(n);
     stamps.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const std::uint64_t stamp = colliders[i]->transform().WorldStamp();
-        if (!dirty && stamp == stamps[i]) continue;
+        if (!all && stamp == stamps[i]) continue;
         boxes[i] = colliders[i]->WorldBox();
         stamps[i] = stamp;
-        changed = true;
+        if (!all) grid.Moved(boxes, static_cast<int>(i));
     }
-    if (changed) grid.Build(boxes);
+    if (all) grid.Build(boxes);
     cachedChangeCount = Transform::ChangeCount();
     dirty = false;
 }

@@ -197,7 +197,8 @@ TEST_F(PhysicsTest, EmptyWorldMisses) {
 
 // Random boxes and random rays: the cast finds exactly what testing every box one by one finds,
 // whatever the layout (turned in all axes, nested, far apart, overlapping) and the ray (straight
-// down, along an axis, long or short).
+// down, along an axis, long or short), and while boxes move between casts: inching within their
+// cells, jumping across the board or out of it, moved by their parent, squashed flat.
 TEST_F(PhysicsTest, AgreesWithTestingEveryBox) {
     std::mt19937 random(7);
     auto uniform = [&](float lo, float hi) {
@@ -219,6 +220,16 @@ TEST_F(PhysicsTest, AgreesWithTestingEveryBox) {
     const glm::vec3 fixedDirections[] = {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}};
     int hits = 0;
     for (int r = 0; r < 600; ++r) {
+        if (r % 20 == 19) {
+            Transform& t = all[static_cast<size_t>(r) % all.size()]->transform();
+            switch (r / 20 % 5) {
+                case 0: t.Translate({0.01f, 0, 0.01f}, Transform::Space::World); break;
+                case 1: t.SetPosition({uniform(-10, 10), uniform(-1, 3), uniform(-10, 10)}); break;
+                case 2: t.SetPosition({uniform(300, 400), 0, 0}); break;
+                case 3: holder->transform().Rotate({0, 7, 0}); break;
+                case 4: t.SetLocalScale({t.LocalScale().x, 0, 0}); break;
+            }
+        }
         const glm::vec3 origin(uniform(-12, 12), uniform(-3, 8), uniform(-12, 12));
         glm::vec3 direction = r % 10 < 4
                                   ? fixedDirections[r % 4]
