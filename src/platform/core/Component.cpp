@@ -10,13 +10,19 @@ Component::~Component() {
 
 Transform& Component::transform() const { return owner->transform(); }
 
-void Component::Update(float) { wantsUpdate = false; }
-void Component::FixedUpdate() { wantsFixedUpdate = false; }
+void Component::Update(float) {
+    wantsUpdate = false;
+    if (!wantsFixedUpdate && owner) Engine::Current().WalkNoLongerNeeded(owner);
+}
+void Component::FixedUpdate() {
+    wantsFixedUpdate = false;
+    if (!wantsUpdate && owner) Engine::Current().WalkNoLongerNeeded(owner);
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
-    if (Engine::HasCurrent()) Engine::Current().TreeChanged();
+    if (Engine::HasCurrent()) Engine::Current().TreeChanged(owner);
     if (!owner || !awoken || !owner->ActiveInHierarchy()) return;
     if (value && !enabledNotified) {
         enabledNotified = true;
@@ -46,5 +52,5 @@ void Component::Destroy(Component* component) {
     if (!component || component->pendingDestroy) return;
     component->pendingDestroy = true;
     Engine::Current().QueueDestroy(component);
-    Engine::Current().TreeChanged();
+    Engine::Current().TreeChanged(component->owner);
 }

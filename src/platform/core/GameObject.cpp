@@ -68,7 +68,7 @@ void GameObject::Destroy(GameObject* object) {
     assert(!object->isSceneRoot && "a scene root is never destroyed by hand");
     object->MarkDestroying();
     Engine::Current().QueueDestroy(object);
-    Engine::Current().TreeChanged();
+    Engine::Current().TreeChanged(object);
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
@@ -118,7 +118,7 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;
-    Engine::Current().TreeChanged();
+    Engine::Current().TreeChanged(this);
     const bool was = ActiveInHierarchy();
     activeSelf = active;
     if (ActiveInHierarchy() != was) NotifyActivation(this, !was);
@@ -217,9 +217,10 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
-    Engine::Current().TreeChanged();
+    Engine::Current().TreeChanged(this);
     if (ActiveInHierarchy() && !Engine::Current().AwakeSuspended()) {
         c.awoken = true;
+        Engine::Current().TreeChanged(this);
         c.Awake();
         if (c.enabled && !c.enabledNotified && !c.pendingDestroy && ActiveInHierarchy()) {
             c.enabledNotified = true;
@@ -233,6 +234,7 @@ void GameObject::AddChild(std::unique_ptr<GameObject> child) {
     Transform::NoteTreeChanged();  // a new parent moves the child in the world
     child->parent = this;
     child->transform().ParentChanged();
+    if (Engine::HasCurrent()) Engine::Current().TreeChanged(this);
     child->SetSceneRecursive(scene);
     children.push_back(std::move(child));
 }
@@ -241,7 +243,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     auto it = std::find_if(children.begin(), children.end(),
                            [&](const auto& c) { return c.get() == child; });
     assert(it != children.end());
-    Engine::Current().TreeChanged();
+    Engine::Current().TreeChanged(this);
     std::unique_ptr<GameObject> owned = std::move(*it);
     children.erase(it);
     Transform::NoteTreeChanged();
@@ -288,6 +290,7 @@ void GameObject::NotifyActivation(GameObject* root, bool nowActive) {
             if (nowActive) {
                 if (!c->awoken) {
                     c->awoken = true;
+                    Engine::Current().TreeChanged(o);
                     c->Awake();
                 }
                 if (c->enabled && !c->enabledNotified && o->ActiveInHierarchy()) {

@@ -8,6 +8,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -150,6 +151,9 @@ private:
     Transform transformData{*this};
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> children;
+    // The engine's walk: what it visits in this branch, valid while walkStamp is its epoch.
+    std::vector<Component*> walkSnapshot;
+    std::uint64_t walkStamp = 0;
 };
 
 template <typename T>

@@ -3,7 +3,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 
 glm::vec3 Transform::LocalEulerAngles() const { return MathUtil::ToEuler(localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
@@ -42,9 +41,10 @@ glm::vec3 Transform::LossyScale() const {
 }
 
 glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
-    m *= glm::mat4_cast(localRotation);
-    return glm::scale(m, localScale);
+    // Translate * rotate * scale, written out: this runs for every moved object each step.
+    const glm::mat3 r = glm::mat3_cast(localRotation);
+    return glm::mat4(glm::vec4(r[0] * localScale.x, 0), glm::vec4(r[1] * localScale.y, 0),
+                     glm::vec4(r[2] * localScale.z, 0), glm::vec4(localPosition, 1));
 }
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {
@@ -61,9 +61,20 @@ const glm::mat4& Transform::WorldToLocalMatrix() const {
     return inverseWorld;
 }
 
+namespace {
+// a * b for two affine matrices (last row 0 0 0 1), as every pose matrix is: a quarter of the
+// work of a full product.
+glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
+    const glm::mat3 la(a);
+    return glm::mat4(glm::vec4(la * glm::vec3(b[0]), 0), glm::vec4(la * glm::vec3(b[1]), 0),
+                     glm::vec4(la * glm::vec3(b[2]), 0),
+                     glm::vec4(la * glm::vec3(b[3]) + glm::vec3(a[3]), 1));
+}
+}  // namespace
+
 void Transform::Recompute() const {
     if (const Transform* p = Parent()) {
-        world = p->LocalToWorldMatrix() * LocalMatrix();
+        world = AffineProduct(p->LocalToWorldMatrix(), LocalMatrix());
         worldRotation = p->Rotation() * localRotation;
     } else {
         world = LocalMatrix();

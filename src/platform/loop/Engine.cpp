@@ -76,13 +76,41 @@ void Engine::Frame(double realSeconds) {
     }
 }
 
+void Engine::TreeChanged(GameObject* at) {
+    ++treeVersion;
+    WalkNoLongerNeeded(at);
+}
+
+void Engine::WholeTreeChanged() {
+    ++treeVersion;
+    ++walkEpoch;
+    walkStale = true;
+}
+
+void Engine::WalkNoLongerNeeded(GameObject* at) {
+    walkStale = true;
+    // Every snapshot above holds this branch. Not stopping at one already stale: an inactive
+    // branch keeps a stale snapshot under a fresh parent.
+    for (GameObject* o = at; o; o = o->parent) o->walkStamp = 0;
+}
+
 void Engine::CollectActive(GameObject& object, std::vector<Component*>& out) {
     if (!object.activeSelf || object.pendingDestroy) return;
-    for (auto& c : object.components) {
-        // Components still waiting for Awake (inside a template being built) are left out.
-        if (c->enabled && c->awoken && !c->pendingDestroy) out.push_back(c.get());
+    if (object.walkStamp != walkEpoch) {
+        std::vector<Component*>& own = object.walkSnapshot;
+        own.clear();
+        for (auto& c : object.components) {
+            // Components still waiting for Awake (inside a template being built) are left out,
+            // and so are those that have started and have nothing to do each frame.
+            if (c->enabled && c->awoken && !c->pendingDestroy &&
+                (!c->started || c->wantsUpdate || c->wantsFixedUpdate)) {
+                own.push_back(c.get());
+            }
+        }
+        for (auto& child : object.children) CollectActive(*child, own);
+        object.walkStamp = walkEpoch;
     }
-    for (auto& child : object.children) CollectActive(*child, out);
+    out.insert(out.end(), object.walkSnapshot.begin(), object.walkSnapshot.end());
 }
 
 void Engine::RunFixedStep() {
@@ -104,11 +132,11 @@ void Engine::RunUpdate() {
 template <typename Phase>
 void Engine::WalkActive(Phase phase) {
     // Most steps change nothing in the tree: reuse the last snapshot then.
-    if (walkVersion != treeVersion) {
+    if (walkStale) {
         walkBuffer.clear();
         CollectActive(persistentScene->Root(), walkBuffer);
         CollectActive(activeScene->Root(), walkBuffer);
-        walkVersion = treeVersion;
+        walkStale = false;
     }
     // The snapshot stays valid for the whole walk: destruction waits for the end of the frame.
     std::vector<Component*> walk;
@@ -133,7 +161,7 @@ void Engine::WalkActive(Phase phase) {
 void Engine::RequestSceneLoad(const std::string& name) { pendingScene = name; }
 
 bool Engine::LoadSceneNow(const std::string& name) {
-    TreeChanged();
+    WholeTreeChanged();
     const std::string path = "Scene/" + name;
     std::optional<nlohmann::json> doc = resources->LoadJson(path);
     if (!doc) return false;  // already logged with the file and the problem
@@ -167,7 +195,7 @@ void Engine::QueueDestroy(GameObject* object) { destroyObjects.emplace_back(obje
 void Engine::QueueDestroy(Component* component) { destroyComponents.emplace_back(component); }
 
 void Engine::FlushDestroyed() {
-    if (!destroyObjects.empty() || !destroyComponents.empty()) TreeChanged();
+    if (!destroyObjects.empty() || !destroyComponents.empty()) TreeChanged(nullptr);
     // OnDestroy may destroy more; keep going until nothing is queued.
     while (!destroyObjects.empty() || !destroyComponents.empty()) {
         std::vector<Handle<GameObject>> objects;

@@ -13,6 +13,7 @@
 #include "platform/loop/Time.h"
 #include "platform/routine/Routine.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,9 +99,15 @@ public:
     // Runs the deferred destroys now; the engine does this at the end of every frame.
     void FlushDestroyed();
     // Anything that changes which components are live (objects made, moved, shown, hidden or
-    // destroyed; components added, enabled or disabled) calls this, so the next walk collects
-    // the tree again instead of reusing the last snapshot.
-    void TreeChanged() { ++treeVersion; }
+    // destroyed; components added, enabled or disabled) calls this with the object where it
+    // happened, so the next walk collects that branch again instead of reusing its snapshot.
+    // Null means nowhere in particular (the rest of the walk must look again, nothing more).
+    void TreeChanged(GameObject* at);
+    // Everything may have changed (a scene load): every branch is collected again.
+    void WholeTreeChanged();
+    // A component at `at` no longer needs the walk (it has started and has no per-frame work):
+    // the next walk leaves it out.
+    void WalkNoLongerNeeded(GameObject* at);
 
 private:
     void RunFixedStep();
@@ -108,6 +115,8 @@ private:
     // Starts (if new) and runs `phase` on every enabled component of an active object.
     template <typename Phase>
     void WalkActive(Phase phase);
+    // Appends what the walk visits at and under `object`, from the object's own snapshot of its
+    // branch when nothing changed there since it was taken.
     void CollectActive(GameObject& object, std::vector<Component*>& out);
     void UnloadActiveScene();
 
@@ -127,7 +136,8 @@ private:
     std::vector<Handle<Component>> destroyComponents;
     std::vector<Component*> walkBuffer;
     unsigned long long treeVersion = 1;
-    unsigned long long walkVersion = 0;  // the tree version walkBuffer was collected at
+    bool walkStale = true;                // walkBuffer must be collected again
+    std::uint64_t walkEpoch = 1;          // branch snapshots taken at another epoch are stale
     double startMonotonic = 0;
     int awakeSuspended = 0;
     Engine* previous = nullptr;

@@ -261,6 +261,42 @@ TEST_F(GameObjectTest, DisabledComponentsAreNotUpdated) {
     EXPECT_EQ(counter.updates, 3);
 }
 
+TEST_F(GameObjectTest, EveryChangeInABranchReachesTheWalk) {
+    // The walk reuses each branch's list while nothing in that branch changed; a change deep in
+    // a branch, or inside a hidden branch, must still be seen by the next frame.
+    GameObject* board = GameObject::Create("Board");
+    GameObject* bus = GameObject::Create("Bus", board);
+    GameObject* seat = GameObject::Create("Seat", bus);
+    GameObject* queue = GameObject::Create("Queue");
+    auto& inQueue = queue->AddComponent<Counter>();
+    Driver().StepFrame();
+
+    auto& rider = seat->AddComponent<Counter>();  // added under a branch already walked
+    Driver().StepFrame();
+    EXPECT_EQ(rider.updates, 1);
+
+    bus->SetActive(false);
+    auto& hidden = seat->AddComponent<Counter>();  // added while the branch is hidden
+    rider.SetEnabled(false);
+    Driver().StepFrame();
+    EXPECT_EQ(hidden.updates, 0);
+    bus->SetActive(true);
+    Driver().StepFrame();
+    EXPECT_EQ(hidden.updates, 1);
+    EXPECT_EQ(rider.updates, 1);
+
+    seat->SetParent(queue);  // moved from one branch to another: walked once per frame
+    Driver().StepFrame();
+    EXPECT_EQ(hidden.updates, 2);
+    bus->SetActive(false);
+    Driver().StepFrame();
+    EXPECT_EQ(hidden.updates, 3);
+
+    GameObject::Destroy(seat);
+    Driver().StepFrames(2);
+    EXPECT_EQ(inQueue.updates, 8);
+}
+
 TEST_F(GameObjectTest, SiblingOrderCanBeChanged) {
     // Views are moved to the last place among their siblings so they draw on top.
     GameObject* canvas = GameObject::Create("Canvas");
