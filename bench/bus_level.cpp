@@ -72,6 +72,29 @@ struct Outcome {
     double playSeconds = 0;   // real seconds of that play, without building the board
 };
 
+// The bot: taps the next bus of the board whenever a slot is free, until the level ends.
+// Kept apart from building the board so that a profiler can be pointed at play alone.
+[[gnu::noinline]] void PlayUntilOver(HeadlessDriver& driver, GameLogic& logic,
+                                     const QuietScreens& screens) {
+    const std::vector<Handle<BusEx>> order = logic.BusExList;
+    const int buses = static_cast<int>(order.size());
+    int next = 0;
+    const double limit = 600;
+    while (screens.finished == 0 && screens.failed == 0 && Time::Now() < limit) {
+        int slot = -1;
+        logic.GetEmptyWaitPos(slot, true);
+        BusEx* bus = next < buses ? order[next].Get() : nullptr;
+        if (bus && slot >= 0) {
+            const glm::vec2 p = BusServices::WorldToScreenPoint(
+                *logic.MainCamera(), bus->transform().Position() + glm::vec3(0, 0.5f, 0));
+            driver.Tap(p);
+            if (bus->waitPosIndex >= 0) ++next;
+        } else {
+            driver.StepFrame();
+        }
+    }
+}
+
 Outcome PlayBenchLevel(double frameSeconds) {
     ResetGameState();
     QuietScreens screens;
@@ -89,23 +112,7 @@ Outcome PlayBenchLevel(double frameSeconds) {
         driver.StepFrame();
         const double startTime = Time::Now();
         const auto startWall = std::chrono::steady_clock::now();
-        const std::vector<Handle<BusEx>> order = logic->BusExList;
-        const int buses = static_cast<int>(order.size());
-        int next = 0;
-        const double limit = 600;
-        while (screens.finished == 0 && screens.failed == 0 && Time::Now() < limit) {
-            int slot = -1;
-            logic->GetEmptyWaitPos(slot, true);
-            BusEx* bus = next < buses ? order[next].Get() : nullptr;
-            if (bus && slot >= 0) {
-                const glm::vec2 p = BusServices::WorldToScreenPoint(
-                    *logic->MainCamera(), bus->transform().Position() + glm::vec3(0, 0.5f, 0));
-                driver.Tap(p);
-                if (bus->waitPosIndex >= 0) ++next;
-            } else {
-                driver.StepFrame();
-            }
-        }
+        PlayUntilOver(driver, *logic, screens);
         outcome.won = screens.finished == 1 && screens.failed == 0;
         outcome.simulated = Time::Now() - startTime;
         outcome.playSeconds =

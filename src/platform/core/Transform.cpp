@@ -18,7 +18,7 @@ glm::vec3 Transform::Position() const {
 void Transform::SetPosition(const glm::vec3& target) {
     const Transform* p = Parent();
     localPosition = p ? p->InverseTransformPoint(target) : target;
-    Moved();
+    Translated();
 }
 
 glm::quat Transform::Rotation() const {
@@ -62,15 +62,31 @@ const glm::mat4& Transform::WorldToLocalMatrix() const {
 }
 
 namespace {
+// Where affine `a` takes point `p`.
+glm::vec4 AffinePoint(const glm::mat4& a, const glm::vec3& p) {
+    return glm::vec4(glm::mat3(a) * p + glm::vec3(a[3]), 1);
+}
+
 // a * b for two affine matrices (last row 0 0 0 1), as every pose matrix is: a quarter of the
 // work of a full product.
 glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
     const glm::mat3 la(a);
     return glm::mat4(glm::vec4(la * glm::vec3(b[0]), 0), glm::vec4(la * glm::vec3(b[1]), 0),
-                     glm::vec4(la * glm::vec3(b[2]), 0),
-                     glm::vec4(la * glm::vec3(b[3]) + glm::vec3(a[3]), 1));
+                     glm::vec4(la * glm::vec3(b[2]), 0), AffinePoint(a, glm::vec3(b[3])));
 }
 }  // namespace
+
+void Transform::Translated() {
+    ++changeCount;
+    if (!stale) {
+        const Transform* p = Parent();
+        world[3] = p ? AffinePoint(p->LocalToWorldMatrix(), localPosition)
+                     : glm::vec4(localPosition, 1);
+        worldStamp = ++stampCounter;
+        inverseStale = true;
+    }
+    for (int i = 0, n = ChildCount(); i < n; ++i) GetChild(i)->MarkStale();
+}
 
 void Transform::Recompute() const {
     if (const Transform* p = Parent()) {

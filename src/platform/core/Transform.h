@@ -23,7 +23,7 @@ public:
     const glm::vec3& LocalPosition() const { return localPosition; }
     void SetLocalPosition(const glm::vec3& p) {
         localPosition = p;
-        Moved();
+        Translated();
     }
     const glm::quat& LocalRotation() const { return localRotation; }
     void SetLocalRotation(const glm::quat& q) {
@@ -95,6 +95,9 @@ private:
         ++changeCount;
         MarkStale();
     }
+    // Only the local position changed: a fresh world pose is moved along instead of being
+    // dropped, as pieces and passengers move every step and read their position the next.
+    void Translated();
     void MarkStale();
     void Refresh() const {
         if (stale) Recompute();

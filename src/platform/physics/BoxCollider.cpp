@@ -13,11 +13,13 @@ BoxCollider::~BoxCollider() {
 
 void BoxCollider::SetCenter(const glm::vec3& value) {
     center = value;
+    reshaped = true;
     if (world) world->MarkDirty();
 }
 
 void BoxCollider::SetSize(const glm::vec3& value) {
     size = value;
+    reshaped = true;
     if (world) world->MarkDirty();
 }
 
@@ -37,7 +39,7 @@ void BoxCollider::Load(TemplateFields& fields) {
 }
 
 void BoxCollider::OnEnable() {
-    hasLastStepBox = false;
+    reshaped = true;
     PhysicsWorld::Of(Engine::Current()).Add(this);
 }
 

@@ -19,6 +19,8 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
+
 class PhysicsWorld;
 
 class BoxCollider final : public Component {
@@ -47,7 +49,8 @@ private:
     glm::vec3 center{0};
     glm::vec3 size{1};
     PhysicsWorld* world = nullptr;  // set while the collider is enabled
-    // The box at the last fixed step, to tell whether it moved since.
-    OrientedBox lastStepBox;
-    bool hasLastStepBox = false;
+    // The world stamp of its transform at the last fixed step, to tell whether it moved since;
+    // a new size or centre, or being switched on, counts as a move too.
+    std::uint64_t lastStepStamp = 0;
+    bool reshaped = true;
 };

@@ -91,7 +91,7 @@ void PhysicsWorld::AfterFixedStep() {
     moved.assign(n, 0);
     for (size_t i = 0; i < n; ++i) {
         const BoxCollider* c = colliders[i];
-        moved[i] = !c->hasLastStepBox || !(c->lastStepBox == boxes[i]);
+        moved[i] = c->reshaped || c->lastStepStamp != stamps[i];
     }
     auto indexOf = [&](const BoxCollider* c) {
         return static_cast<size_t>(std::find(colliders.begin(), colliders.end(), c) -
@@ -127,8 +127,8 @@ void PhysicsWorld::AfterFixedStep() {
         }
     }
     for (size_t i = 0; i < n; ++i) {
-        colliders[i]->lastStepBox = boxes[i];
-        colliders[i]->hasLastStepBox = true;
+        colliders[i]->lastStepStamp = stamps[i];
+        colliders[i]->reshaped = false;
     }
     // Callbacks last: they may move, switch off or destroy colliders.
     for (const Contact& c : began) {
