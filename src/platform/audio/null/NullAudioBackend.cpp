@@ -10,7 +10,9 @@ double NullAudioBackend::Now() {
 
 AudioVoice NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     plays.push_back({clip.path, volume, loop});
-    const double length = WavDurationSeconds(clip.file).value_or(1.0);
+    auto [known, isNew] = lengths.try_emplace(clip.file, 1.0);
+    if (isNew) known->second = WavDurationSeconds(clip.file).value_or(1.0);
+    const double length = known->second;
     // Reuse a finished voice's slot so a long session does not grow the list without bound.
     int channel = -1;
     for (size_t i = 0; i < voices.size(); ++i) {

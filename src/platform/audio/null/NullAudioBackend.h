@@ -6,6 +6,7 @@
 #include "platform/audio/AudioBackend.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class NullAudioBackend : public AudioBackend {
@@ -39,5 +40,7 @@ private:
 
     std::vector<Voice> voices;
     std::vector<PlayRecord> plays;
+    // Each file's length, read once: effects play many times a level.
+    std::unordered_map<std::string, double> lengths;
     uint64_t nextSerial = 1;
 };
