@@ -131,7 +131,9 @@ std::optional<BoxGrid::Hit> BoxGrid::Raycast(const std::vector<OrientedBox>& box
     if (columns == 0) return std::nullopt;
     const glm::vec3 inverse(d.x != 0 ? 1 / d.x : INFINITY, d.y != 0 ? 1 / d.y : INFINITY,
                             d.z != 0 ? 1 / d.z : INFINITY);
-    // The stretch of the ray over the grid's rectangle; no box lies outside it.
+    // The stretch of the ray over the grid's rectangle; no box lies outside it. A ray from
+    // inside the rectangle (a piece looking ahead) starts at once and runs until the walk
+    // leaves the grid.
     float t0 = 0, t1 = maxDistance;
     auto clip = [&](float ro, float inv, float lo, float hi) {
         if (std::isinf(inv)) return ro >= lo && ro <= hi;
@@ -141,8 +143,10 @@ std::optional<BoxGrid::Hit> BoxGrid::Raycast(const std::vector<OrientedBox>& box
         t1 = std::min(t1, tb);
         return true;
     };
-    if (!clip(o.x, inverse.x, origin.x, origin.x + extent.x) ||
-        !clip(o.z, inverse.z, origin.y, origin.y + extent.y) || t0 > t1) {
+    const bool inside = o.x >= origin.x && o.x <= origin.x + extent.x && o.z >= origin.y &&
+                        o.z <= origin.y + extent.y;
+    if (!inside && (!clip(o.x, inverse.x, origin.x, origin.x + extent.x) ||
+                    !clip(o.z, inverse.z, origin.y, origin.y + extent.y) || t0 > t1)) {
         return std::nullopt;
     }
 

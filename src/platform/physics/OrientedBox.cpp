@@ -44,6 +44,11 @@ OrientedBox OrientedBox::FromLocal(const glm::mat4& localToWorld, glm::vec3 cent
         return box;
     }
     box.toUnit = glm::inverse(box.halfEdges);
+    // A face's normal is the row of the inverse map that belongs to its axis.
+    for (int k = 0; k < 3; ++k) {
+        box.faceNormals[k] =
+            glm::normalize(glm::vec3(box.toUnit[0][k], box.toUnit[1][k], box.toUnit[2][k]));
+    }
     for (int j = 0; j < 3; ++j) {
         box.aabbHalf[j] = std::abs(edges[0][j]) + std::abs(edges[1][j]) + std::abs(edges[2][j]);
     }
@@ -97,9 +102,7 @@ std::optional<OrientedBox::Entry> OrientedBox::Enter(glm::vec3 origin, glm::vec3
 }
 
 glm::vec3 OrientedBox::FaceNormal(const Entry& entry) const {
-    // The face normal is the row of the inverse map that belongs to the entry axis.
-    const int a = entry.axis;
-    return glm::normalize(glm::vec3(toUnit[0][a], toUnit[1][a], toUnit[2][a])) * entry.side;
+    return faceNormals[entry.axis] * entry.side;
 }
 
 bool OrientedBox::Overlap(const OrientedBox& a, const OrientedBox& b) {

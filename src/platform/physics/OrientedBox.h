@@ -13,6 +13,7 @@ struct OrientedBox {
     glm::mat3 halfEdges{1.0f};  // columns A0, A1, A2
     glm::mat3 toUnit{1.0f};     // inverse of halfEdges: world offset -> unit-cube coordinates
     glm::vec3 aabbHalf{0};      // half size of the world-aligned box around it
+    glm::mat3 faceNormals{1.0f};  // column k: the unit normal of the +k faces
     bool degenerate = false;
 
     // The box of local centre `center` and size `size` under the object matrix `localToWorld`.
@@ -28,8 +29,8 @@ struct OrientedBox {
     // starts inside the box never hits it: it would hit whatever it starts in first.
     std::optional<RayHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const;
 
-    // The same without the normal, which costs a square root: a search over many boxes asks
-    // FaceNormal only for the one it keeps.
+    // The same without the normal: a search over many boxes asks FaceNormal only for the one
+    // it keeps.
     struct Entry {
         float distance;
         int axis;    // of the face entered, in unit-cube coordinates

@@ -41,8 +41,7 @@ bool PhysicsWorld::Live(const BoxCollider* collider) {
     return collider && collider->world && !collider->IsDestroying();
 }
 
-void PhysicsWorld::Refresh() {
-    if (!dirty && cachedChangeCount == Transform::ChangeCount()) return;
+void PhysicsWorld::Rebuild() {
     const size_t n = colliders.size();
     const bool all = dirty || boxes.size() != n;
     boxes.resize(n);
@@ -65,8 +64,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) {
         return std::nullopt;
     }
-    const float length = glm::length(direction);
-    if (!(length > 0.5f && length < 1.5f)) return std::nullopt;  // zero, NaN or not unit
+    const float squared = glm::dot(direction, direction);
+    if (!(squared > 0.25f && squared < 2.25f)) return std::nullopt;  // zero, NaN or not unit
     Refresh();
     auto found = grid.Raycast(boxes, origin, direction, std::min(maxDistance, FLT_MAX));
     if (!found) return std::nullopt;

@@ -8,6 +8,7 @@
 // pose changed (Transform::WorldStamp), the grid only when a box did, so many rays between two
 // moves cost one rebuild and a passenger walking past costs none.
 #include "platform/core/Handle.h"
+#include "platform/core/Transform.h"
 #include "platform/loop/Engine.h"
 #include "platform/physics/BoxGrid.h"
 #include "platform/physics/OrientedBox.h"
@@ -49,8 +50,11 @@ private:
     void Add(BoxCollider* collider);
     void Remove(BoxCollider* collider);
     void MarkDirty() { dirty = true; }
-    // Brings the cached world boxes up to date.
-    void Refresh();
+    // Brings the cached world boxes up to date; nearly free when nothing moved.
+    void Refresh() {
+        if (dirty || cachedChangeCount != Transform::ChangeCount()) Rebuild();
+    }
+    void Rebuild();
     bool InContact(const BoxCollider* a, const BoxCollider* b) const;
     static bool Live(const BoxCollider* collider);
     static void Deliver(const Handle<BoxCollider>& self, const Handle<BoxCollider>& other);

@@ -16,7 +16,10 @@ struct Ray {
     glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
 
     static glm::vec3 Normalized(glm::vec3 v) {
-        const float length = glm::length(v);
+        const float squared = glm::dot(v, v);
+        // Already unit length (as every ray made by the constructor is): keep it as it is.
+        if (std::abs(squared - 1.0f) < 1e-6f) return v;
+        const float length = std::sqrt(squared);
         return length > 0 && std::isfinite(length) ? v / length : glm::vec3(0);
     }
 };
