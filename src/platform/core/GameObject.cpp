@@ -118,7 +118,10 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;
-    Engine::Current().TreeChanged(this);
+    Engine& engine = Engine::Current();
+    // Showing or hiding a branch with nothing in it for the walks (a star, a face) changes no
+    // walk list; only the walk under way must look again.
+    engine.TreeChanged(engine.WalksSkip(*this) ? nullptr : this);
     const bool was = ActiveInHierarchy();
     activeSelf = active;
     if (ActiveInHierarchy() != was) NotifyActivation(this, !was);

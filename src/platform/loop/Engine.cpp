@@ -78,7 +78,7 @@ void Engine::Frame(double realSeconds) {
 
 void Engine::TreeChanged(GameObject* at) {
     ++treeVersion;
-    WalkNoLongerNeeded(at);
+    if (at) WalkNoLongerNeeded(at);
 }
 
 void Engine::WholeTreeChanged() {
@@ -92,6 +92,10 @@ void Engine::WalkNoLongerNeeded(GameObject* at) {
     // Every snapshot above holds this branch. Not stopping at one already stale: an inactive
     // branch keeps a stale snapshot under a fresh parent.
     for (GameObject* o = at; o; o = o->parent) o->walkStamp = 0;
+}
+
+bool Engine::WalksSkip(const GameObject& object) const {
+    return object.walkStamp == walkEpoch && object.walkSnapshot.empty();
 }
 
 void Engine::CollectActive(GameObject& object, std::vector<Component*>& out) {

@@ -108,6 +108,9 @@ public:
     // A component at `at` no longer needs the walk (it has started and has no per-frame work):
     // the next walk leaves it out.
     void WalkNoLongerNeeded(GameObject* at);
+    // True when the walks, as last collected, found nothing to visit at or under `object`, and
+    // nothing there changed since.
+    bool WalksSkip(const GameObject& object) const;
 
 private:
     void RunFixedStep();
