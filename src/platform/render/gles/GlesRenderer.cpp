@@ -246,7 +246,7 @@ void GlesRenderer::RenderFrame(Engine& engine, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!ready || width <= 0 || height <= 0) return;
 
-    BuildSceneDrawList(engine, static_cast<float>(width) / static_cast<float>(height), drawList);
+    BuildSceneDrawList(engine, width, height, drawList);
     stats.meshInstances = static_cast<int>(drawList.SolidCount());
     stats.outlines = static_cast<int>(drawList.OutlineCount());
     stats.sprites = static_cast<int>(drawList.sprites.size());
