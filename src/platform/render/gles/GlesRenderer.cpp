@@ -202,6 +202,7 @@ void GlesRenderer::DrawMeshes() {
         glDrawElementsInstanced(GL_TRIANGLES, s.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(s.solidCount));
         ++stats.drawCalls;
+        stats.meshTriangles += s.mesh->indexCount / 3 * static_cast<int>(s.solidCount);
     }
     bool anyOutline = false;
     for (const Span& s : spans) anyOutline |= s.outlineCount > 0;
@@ -217,6 +218,7 @@ void GlesRenderer::DrawMeshes() {
             glDrawElementsInstanced(GL_TRIANGLES, s.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(s.outlineCount));
             ++stats.drawCalls;
+            stats.meshTriangles += s.mesh->indexCount / 3 * static_cast<int>(s.outlineCount);
         }
         glCullFace(GL_BACK);
     }
