@@ -112,14 +112,14 @@ void RoundedBox(MeshData& m, glm::vec3 half, float r, int detail) {
 
 // A surface of revolution about y: `profile` gives (radius factor, y, normal radial, normal y)
 // from bottom to top; x and z radii scale the circle into an ellipse.
-void Revolve(MeshData& m, const std::vector<glm::vec4>& profile, float rx, float rz,
-             int segments) {
+void Revolve(MeshData& m, const std::vector<glm::vec4>& profile, float rx, float rz, int segments) {
     const uint32_t base = static_cast<uint32_t>(m.vertices.size());
     const uint32_t ring = static_cast<uint32_t>(segments) + 1;
     for (const glm::vec4& p : profile) {
         for (int s = 0; s <= segments; ++s) {
             // The seam repeats the first angle exactly, so its vertices are shared.
-            const float a = 2 * kPi * static_cast<float>(s % segments) / static_cast<float>(segments);
+            const float a =
+                2 * kPi * static_cast<float>(s % segments) / static_cast<float>(segments);
             const float c = std::cos(a), sn = std::sin(a);
             const glm::vec3 pos(p.x * rx * c, p.y, p.x * rz * sn);
             // Normal of the scaled surface: scale the radial part by the inverse radii.
@@ -209,8 +209,7 @@ void Plane(MeshData& m, glm::vec3 half) {
 void Weld(MeshData& m) {
     constexpr float kGrid = 1e5f;  // 1e-5 units: far below a pixel, far above float noise
     auto q = [](float v) { return static_cast<long long>(std::llround(v * kGrid)); };
-    std::map<std::tuple<long long, long long, long long, long long, long long, long long>,
-             uint32_t>
+    std::map<std::tuple<long long, long long, long long, long long, long long, long long>, uint32_t>
         seen;
     std::vector<MeshVertex> kept;
     std::vector<uint32_t> indices;
@@ -258,8 +257,8 @@ MeshKey MeshKey::Of(const MeshRenderer& r) {
 
 bool MeshKey::operator<(const MeshKey& o) const {
     return std::tie(mesh, size.x, size.y, size.z, center.x, center.y, center.z, cornerRadius,
-                    detail) < std::tie(o.mesh, o.size.x, o.size.y, o.size.z, o.center.x,
-                                       o.center.y, o.center.z, o.cornerRadius, o.detail);
+                    detail) < std::tie(o.mesh, o.size.x, o.size.y, o.size.z, o.center.x, o.center.y,
+                                       o.center.z, o.cornerRadius, o.detail);
 }
 
 float CurveRadius(const MeshKey& key) {

@@ -18,8 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 // Used until a camera says otherwise: the usual 60 degree vertical field of view.
@@ -175,8 +173,8 @@ void BuildSceneDrawList(Engine& engine, int width, int height, SceneDrawList& ou
     const glm::mat4 viewProj = out.camera.projection * out.camera.view;
     // Clip y runs -1..1 over the viewport's height.
     const float pixelsPerUnit = out.camera.projection[1][1] * static_cast<float>(height) * 0.5f;
-    Walker walker{out, out.camera.position, forward, viewProj, FrustumPlanes(viewProj),
-                  pixelsPerUnit};
+    Walker walker{out,      out.camera.position,     forward,
+                  viewProj, FrustumPlanes(viewProj), pixelsPerUnit};
     for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
         for (GameObject* root : scene->RootObjects()) walker.Visit(*root, glm::mat4(1));
     }

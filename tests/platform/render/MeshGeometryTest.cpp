@@ -54,56 +54,56 @@ TEST(MeshGeometryTest, EveryShapeIsClosedOutwardAndSized) {
         {PrimitiveMesh::Plane, {4, 0, 2}, 0},
     };
     for (int detail = 1; detail <= kMaxMeshDetail; ++detail) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(PrimitiveMeshName(c.mesh)) + " r=" + std::to_string(c.radius) +
-                     " detail " + std::to_string(detail));
-        MeshKey key;
-        key.mesh = c.mesh;
-        key.size = c.size;
-        key.center = {0, 1, 0};
-        key.cornerRadius = c.radius;
-        key.detail = detail;
-        const MeshData m = BuildMesh(key);
-        ASSERT_FALSE(m.vertices.empty());
-        ASSERT_EQ(m.indices.size() % 3, 0u);
-        glm::vec3 lo(1e9f), hi(-1e9f);
-        for (const MeshVertex& v : m.vertices) {
-            EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
-            lo = glm::min(lo, v.position);
-            hi = glm::max(hi, v.position);
-        }
-        const glm::vec3 expected = c.mesh == PrimitiveMesh::Plane ? glm::vec3(4, 0, 2) : c.size;
-        for (int a = 0; a < 3; ++a) {
-            // Round shapes reach their extent only at sampled angles, never beyond it.
-            EXPECT_NEAR(hi[a] - lo[a], expected[a], 0.02f) << "axis " << a;
-            EXPECT_NEAR((hi[a] + lo[a]) / 2, key.center[a], 1e-3f) << "axis " << a;
-        }
-        int inward = 0, degenerate = 0;
-        for (size_t i = 0; i < m.indices.size(); i += 3) {
-            const MeshVertex& a = m.vertices.at(m.indices[i]);
-            const MeshVertex& b = m.vertices.at(m.indices[i + 1]);
-            const MeshVertex& d = m.vertices.at(m.indices[i + 2]);
-            const glm::vec3 n = glm::cross(b.position - a.position, d.position - a.position);
-            if (glm::length(n) < 1e-7f) {
-                ++degenerate;
-                continue;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(PrimitiveMeshName(c.mesh)) + " r=" + std::to_string(c.radius) +
+                         " detail " + std::to_string(detail));
+            MeshKey key;
+            key.mesh = c.mesh;
+            key.size = c.size;
+            key.center = {0, 1, 0};
+            key.cornerRadius = c.radius;
+            key.detail = detail;
+            const MeshData m = BuildMesh(key);
+            ASSERT_FALSE(m.vertices.empty());
+            ASSERT_EQ(m.indices.size() % 3, 0u);
+            glm::vec3 lo(1e9f), hi(-1e9f);
+            for (const MeshVertex& v : m.vertices) {
+                EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+                lo = glm::min(lo, v.position);
+                hi = glm::max(hi, v.position);
             }
-            if (glm::dot(n, a.normal + b.normal + d.normal) <= 0) ++inward;
+            const glm::vec3 expected = c.mesh == PrimitiveMesh::Plane ? glm::vec3(4, 0, 2) : c.size;
+            for (int a = 0; a < 3; ++a) {
+                // Round shapes reach their extent only at sampled angles, never beyond it.
+                EXPECT_NEAR(hi[a] - lo[a], expected[a], 0.02f) << "axis " << a;
+                EXPECT_NEAR((hi[a] + lo[a]) / 2, key.center[a], 1e-3f) << "axis " << a;
+            }
+            int inward = 0, degenerate = 0;
+            for (size_t i = 0; i < m.indices.size(); i += 3) {
+                const MeshVertex& a = m.vertices.at(m.indices[i]);
+                const MeshVertex& b = m.vertices.at(m.indices[i + 1]);
+                const MeshVertex& d = m.vertices.at(m.indices[i + 2]);
+                const glm::vec3 n = glm::cross(b.position - a.position, d.position - a.position);
+                if (glm::length(n) < 1e-7f) {
+                    ++degenerate;
+                    continue;
+                }
+                if (glm::dot(n, a.normal + b.normal + d.normal) <= 0) ++inward;
+            }
+            EXPECT_EQ(inward, 0);
+            EXPECT_EQ(degenerate, 0);
+            if (c.mesh != PrimitiveMesh::Plane) ExpectWatertight(m);
+            std::map<std::tuple<float, float, float, float, float, float>, int> copies;
+            std::vector<bool> used(m.vertices.size());
+            for (uint32_t i : m.indices) used.at(i) = true;
+            for (size_t i = 0; i < m.vertices.size(); ++i) {
+                const MeshVertex& v = m.vertices[i];
+                ++copies[{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y,
+                          v.normal.z}];
+                EXPECT_TRUE(used[i]) << "vertex " << i << " is in no triangle";
+            }
+            EXPECT_EQ(copies.size(), m.vertices.size()) << "a vertex is stored twice";
         }
-        EXPECT_EQ(inward, 0);
-        EXPECT_EQ(degenerate, 0);
-        if (c.mesh != PrimitiveMesh::Plane) ExpectWatertight(m);
-        std::map<std::tuple<float, float, float, float, float, float>, int> copies;
-        std::vector<bool> used(m.vertices.size());
-        for (uint32_t i : m.indices) used.at(i) = true;
-        for (size_t i = 0; i < m.vertices.size(); ++i) {
-            const MeshVertex& v = m.vertices[i];
-            ++copies[{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y,
-                      v.normal.z}];
-            EXPECT_TRUE(used[i]) << "vertex " << i << " is in no triangle";
-        }
-        EXPECT_EQ(copies.size(), m.vertices.size()) << "a vertex is stored twice";
-    }
     }
 }
 

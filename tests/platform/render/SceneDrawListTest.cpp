@@ -17,8 +17,7 @@ protected:
         cam->SetTag("MainCamera");
         cam->transform().LookAt({0, 0, 1});
     }
-    GameObject* Solid(const std::string& name, PrimitiveMesh mesh, glm::vec3 pos,
-                      glm::vec3 size) {
+    GameObject* Solid(const std::string& name, PrimitiveMesh mesh, glm::vec3 pos, glm::vec3 size) {
         GameObject* o = GameObject::Create(name);
         o->transform().SetPosition(pos);
         MeshRenderer& r = o->AddComponent<MeshRenderer>();
