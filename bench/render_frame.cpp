@@ -2,7 +2,7 @@
 // SDL_VIDEODRIVER=offscreen (llvmpipe): 70 buses and 120 passenger figures from the shipped
 // prefabs (gameplay components left out), 8 waiting slots, and a full-screen interface of
 // 40 images and 20 texts. Each iteration runs the engine frame, draws the frame and waits for
-// the GPU. Counters: draw calls of the frame (scene + interface) and instances drawn.
+// the GPU. Counters: draw calls of the frame (scene + interface), instances and triangles drawn.
 // Set LP_NUM_THREADS for stable numbers. Writes the frame to render_frame.png once.
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
@@ -173,6 +173,7 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["ui_draw_calls"] = s.uiDrawCalls;
     state.counters["instances"] = s.meshInstances;
+    state.counters["triangles"] = s.meshTriangles;
     state.counters["sprites"] = s.sprites;
     TextMeasurer::Reset();
 }

@@ -17,6 +17,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 
 namespace {
 // Used until a camera says otherwise: the usual 60 degree vertical field of view.
@@ -33,10 +34,29 @@ glm::mat4 RigidWorld(const Transform& t) {
     return m;
 }
 
+// The six planes of the view volume (x, y and z within -w..w in clip space), normalised so a
+// point's distance to each is in world units; positive inside.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProj) {
+    const glm::mat4 t = glm::transpose(viewProj);  // t[i] is row i of viewProj
+    std::array<glm::vec4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                                       t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+    return planes;
+}
+
+float MaxScale(const glm::mat4& world) {
+    return std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                     glm::length(glm::vec3(world[2]))});
+}
+
 struct Walker {
     SceneDrawList& out;
     glm::vec3 cameraPos;
     glm::vec3 cameraForward;
+    glm::mat4 viewProj;
+    std::array<glm::vec4, 6> frustum;
+    // Screen pixels that one world unit spans at clip w = 1 (depth 1 for a perspective lens).
+    float pixelsPerUnit;
 
     void Visit(GameObject& object, const glm::mat4& parentWorld) {
         if (!object.ActiveSelf()) return;
@@ -51,9 +71,24 @@ struct Walker {
         for (int i = 0; i < object.ChildCount(); ++i) Visit(*object.GetChild(i), world);
     }
 
+    bool Visible(const glm::vec3& centre, float radius) const {
+        for (const glm::vec4& p : frustum) {
+            if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+        }
+        return true;
+    }
+
     void AddMesh(const MeshRenderer& r, const glm::mat4& world) {
         const Material& m = r.GetMaterial();
         if (m.Color().a <= 0) return;
+        MeshKey key = MeshKey::Of(r);
+        const float scale = MaxScale(world);
+        const glm::vec3 centre = glm::vec3(world * glm::vec4(key.center, 1));
+        const float outline = std::max(0.0f, m.OutlineWidth() * kOutlineUnit);
+        if (!Visible(centre, (glm::length(key.size) * 0.5f + outline) * scale)) return;
+        // How large the curves appear: their radius at the shape's distance along the view.
+        const float w = std::max((viewProj * glm::vec4(centre, 1)).w, kNear);
+        const float pixels = CurveRadius(key) * scale * pixelsPerUnit / w;
         MeshInstance inst;
         inst.model = world;
         const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(world)));
@@ -62,7 +97,8 @@ struct Walker {
         inst.normal2 = n[2];
         inst.color = m.Color();
         inst.emission = glm::vec4(glm::vec3(m.EmissionColor()), m.Glossiness());
-        MeshGroup& g = out.groups[MeshKey::Of(r)];
+        MeshGroup& g = out.groups[key];
+        g.curvePixels = std::max(g.curvePixels, pixels);
         g.solid.push_back(inst);
         if (m.OutlineWidth() > 0) {
             inst.color = m.OutlineColor();
@@ -126,16 +162,31 @@ CameraView FindMainCamera(float aspect) {
     return v;
 }
 
-void BuildSceneDrawList(Engine& engine, float aspect, SceneDrawList& out) {
+void BuildSceneDrawList(Engine& engine, int width, int height, SceneDrawList& out) {
     out.groups.clear();
     out.sprites.clear();
-    out.camera = FindMainCamera(aspect);
+    out.camera = {};
+    if (width <= 0 || height <= 0) return;
+    out.camera = FindMainCamera(static_cast<float>(width) / static_cast<float>(height));
     if (!out.camera.found) return;
     const glm::vec3 forward = glm::vec3(glm::inverse(out.camera.view) * glm::vec4(0, 0, 1, 0));
-    Walker walker{out, out.camera.position, forward};
+    const glm::mat4 viewProj = out.camera.projection * out.camera.view;
+    // Clip y runs -1..1 over the viewport's height.
+    const float pixelsPerUnit = out.camera.projection[1][1] * static_cast<float>(height) * 0.5f;
+    Walker walker{out,      out.camera.position,     forward,
+                  viewProj, FrustumPlanes(viewProj), pixelsPerUnit};
     for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
         for (GameObject* root : scene->RootObjects()) walker.Visit(*root, glm::mat4(1));
     }
+    // One detail per shape, fine enough for its largest instance on screen: the shape stays one
+    // instanced draw, and copies at other distances only get a little more than they need.
+    std::map<MeshKey, MeshGroup> cut;
+    for (auto& [key, group] : out.groups) {
+        MeshKey k = key;
+        k.detail = MeshDetailFor(k.mesh, group.curvePixels);
+        cut.emplace(k, std::move(group));
+    }
+    out.groups = std::move(cut);
     // Lower sorting orders first; within one, far before near so blending stacks correctly.
     std::stable_sort(out.sprites.begin(), out.sprites.end(),
                      [](const SpriteQuad& a, const SpriteQuad& b) {

@@ -34,6 +34,7 @@ struct MeshInstance {
 struct MeshGroup {
     std::vector<MeshInstance> solid;
     std::vector<MeshInstance> outline;
+    float curvePixels = 0;  // the largest radius its curves show on screen, in pixels
 };
 
 struct SpriteQuad {
@@ -56,5 +57,7 @@ struct SceneDrawList {
 
 // The camera of the object tagged "MainCamera" (first active one) for a viewport of `aspect`.
 CameraView FindMainCamera(float aspect);
-// Walks the active and the persistent scene: active objects, enabled renderers.
-void BuildSceneDrawList(Engine& engine, float aspect, SceneDrawList& out);
+// Walks the active and the persistent scene: active objects, enabled renderers, for a viewport
+// of width x height pixels. Solids wholly outside the view are left out; each group's curves are
+// cut as finely as its largest instance on screen needs (MeshDetailFor, in the group's key).
+void BuildSceneDrawList(Engine& engine, int width, int height, SceneDrawList& out);

@@ -202,6 +202,7 @@ void GlesRenderer::DrawMeshes() {
         glDrawElementsInstanced(GL_TRIANGLES, s.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(s.solidCount));
         ++stats.drawCalls;
+        stats.meshTriangles += s.mesh->indexCount / 3 * static_cast<int>(s.solidCount);
     }
     bool anyOutline = false;
     for (const Span& s : spans) anyOutline |= s.outlineCount > 0;
@@ -217,6 +218,7 @@ void GlesRenderer::DrawMeshes() {
             glDrawElementsInstanced(GL_TRIANGLES, s.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(s.outlineCount));
             ++stats.drawCalls;
+            stats.meshTriangles += s.mesh->indexCount / 3 * static_cast<int>(s.outlineCount);
         }
         glCullFace(GL_BACK);
     }
@@ -246,7 +248,7 @@ void GlesRenderer::RenderFrame(Engine& engine, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!ready || width <= 0 || height <= 0) return;
 
-    BuildSceneDrawList(engine, static_cast<float>(width) / static_cast<float>(height), drawList);
+    BuildSceneDrawList(engine, width, height, drawList);
     stats.meshInstances = static_cast<int>(drawList.SolidCount());
     stats.outlines = static_cast<int>(drawList.OutlineCount());
     stats.sprites = static_cast<int>(drawList.sprites.size());

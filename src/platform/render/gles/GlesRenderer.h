@@ -20,6 +20,7 @@ struct RenderStats {
     int drawCalls = 0;
     int meshInstances = 0;
     int outlines = 0;
+    int meshTriangles = 0;  // solids and outlines, every instance counted
     int sprites = 0;
     int uiDrawCalls = 0;
 };
