@@ -16,6 +16,14 @@
 
 class Scene;
 
+// One component in the engine's walk, with the phases it wanted when collected (both while it
+// has not started), so a walk passes over the others without touching them.
+struct WalkEntry {
+    Component* component;
+    bool update;
+    bool fixed;
+};
+
 class GameObject final : public Tracked {
 public:
     // Creates an object under `parent`, or as a root of the active scene when parent is null.
@@ -152,7 +160,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> children;
     // The engine's walk: what it visits in this branch, valid while walkStamp is its epoch.
-    std::vector<Component*> walkSnapshot;
+    std::vector<WalkEntry> walkSnapshot;
     std::uint64_t walkStamp = 0;
 };
 

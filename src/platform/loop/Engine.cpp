@@ -98,18 +98,18 @@ bool Engine::WalksSkip(const GameObject& object) const {
     return object.walkStamp == walkEpoch && object.walkSnapshot.empty();
 }
 
-void Engine::CollectActive(GameObject& object, std::vector<Component*>& out) {
+void Engine::CollectActive(GameObject& object, std::vector<WalkEntry>& out) {
     if (!object.activeSelf || object.pendingDestroy) return;
     if (object.walkStamp != walkEpoch) {
-        std::vector<Component*>& own = object.walkSnapshot;
+        std::vector<WalkEntry>& own = object.walkSnapshot;
         own.clear();
         for (auto& c : object.components) {
             // Components still waiting for Awake (inside a template being built) are left out,
             // and so are those that have started and have nothing to do each frame.
-            if (c->enabled && c->awoken && !c->pendingDestroy &&
-                (!c->started || c->wantsUpdate || c->wantsFixedUpdate)) {
-                own.push_back(c.get());
-            }
+            if (!c->enabled || !c->awoken || c->pendingDestroy) continue;
+            const bool update = !c->started || c->wantsUpdate;
+            const bool fixed = !c->started || c->wantsFixedUpdate;
+            if (update || fixed) own.push_back({c.get(), update, fixed});
         }
         for (auto& child : object.children) CollectActive(*child, own);
         object.walkStamp = walkEpoch;
@@ -119,7 +119,7 @@ void Engine::CollectActive(GameObject& object, std::vector<Component*>& out) {
 
 void Engine::RunFixedStep() {
     time.inFixedStep = true;
-    WalkActive([](Component& c) {
+    WalkActive(&WalkEntry::fixed, [](Component& c) {
         if (c.wantsFixedUpdate) c.FixedUpdate();
     });
     time.inFixedStep = false;
@@ -128,13 +128,13 @@ void Engine::RunFixedStep() {
 
 void Engine::RunUpdate() {
     const float dt = time.deltaTime;
-    WalkActive([dt](Component& c) {
+    WalkActive(&WalkEntry::update, [dt](Component& c) {
         if (c.wantsUpdate) c.Update(dt);
     });
 }
 
 template <typename Phase>
-void Engine::WalkActive(Phase phase) {
+void Engine::WalkActive(bool WalkEntry::*wanted, Phase phase) {
     // Most steps change nothing in the tree: reuse the last snapshot then.
     if (walkStale) {
         walkBuffer.clear();
@@ -143,10 +143,12 @@ void Engine::WalkActive(Phase phase) {
         walkStale = false;
     }
     // The snapshot stays valid for the whole walk: destruction waits for the end of the frame.
-    std::vector<Component*> walk;
+    std::vector<WalkEntry> walk;
     walk.swap(walkBuffer);
     const unsigned long long startVersion = treeVersion;
-    for (Component* c : walk) {
+    for (const WalkEntry& entry : walk) {
+        if (!(entry.*wanted)) continue;
+        Component* c = entry.component;
         // Until a callback changes the tree, everything collected is still live.
         if (treeVersion != startVersion &&
             (c->pendingDestroy || !c->awoken || !c->IsActiveAndEnabled())) {

@@ -117,10 +117,10 @@ private:
     void RunUpdate();
     // Starts (if new) and runs `phase` on every enabled component of an active object.
     template <typename Phase>
-    void WalkActive(Phase phase);
+    void WalkActive(bool WalkEntry::*wanted, Phase phase);
     // Appends what the walk visits at and under `object`, from the object's own snapshot of its
     // branch when nothing changed there since it was taken.
-    void CollectActive(GameObject& object, std::vector<Component*>& out);
+    void CollectActive(GameObject& object, std::vector<WalkEntry>& out);
     void UnloadActiveScene();
 
     std::unique_ptr<Clock> clock;
@@ -137,7 +137,7 @@ private:
     std::vector<EngineService*> services;
     std::vector<Handle<GameObject>> destroyObjects;
     std::vector<Handle<Component>> destroyComponents;
-    std::vector<Component*> walkBuffer;
+    std::vector<WalkEntry> walkBuffer;
     unsigned long long treeVersion = 1;
     bool walkStale = true;                // walkBuffer must be collected again
     std::uint64_t walkEpoch = 1;          // branch snapshots taken at another epoch are stale
