@@ -114,15 +114,16 @@ void PassengerEx::FixedUpdate() {
         tempTarget = posList.front();
         posList.erase(posList.begin());
         tempPos = pos;
+        const glm::vec3 d = tempTarget - tempPos;
+        const glm::vec2 flat(d.x, d.z);
+        const float len = glm::length(flat);
+        stretchDir = len > 0.00001f ? flat / len : glm::vec2(0);
+        stretchYaw = BusRules::PassengerYaw(d);
     }
-    const glm::vec3 d = tempTarget - tempPos;
-    const glm::vec2 flat(d.x, d.z);
-    const float len = glm::length(flat);
-    const glm::vec2 dir = len > 0.00001f ? flat / len : glm::vec2(0);
-    pos.x += dir.x * speed * dt;
-    pos.z += dir.y * speed * dt;
+    pos.x += stretchDir.x * speed * dt;
+    pos.z += stretchDir.y * speed * dt;
     animState = 1;
-    ApplyYaw(BusRules::PassengerYaw(d));
+    ApplyYaw(stretchYaw);
     TurnFaceToCamera();
     const float step = speed * dt;
     if (glm::length(glm::vec2(tempTarget.x - pos.x, tempTarget.z - pos.z)) <= 2 * step) {

@@ -21,6 +21,9 @@ public:
     bool move = false;
     glm::vec3 tempTarget{999, 0, 0};
     glm::vec3 tempPos{0};
+    // Heading and facing of the stretch from tempPos to tempTarget, worked out once per stretch.
+    glm::vec2 stretchDir{0};
+    float stretchYaw = 0;
     float moveAngle = -1;
     std::function<void()> moveEnd;
     std::function<void()> boardEnd;
