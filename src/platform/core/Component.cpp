@@ -12,11 +12,11 @@ Transform& Component::transform() const { return owner->transform(); }
 
 void Component::Update(float) {
     wantsUpdate = false;
-    if (!wantsFixedUpdate && owner) Engine::Current().WalkNoLongerNeeded(owner);
+    if (!wantsFixedUpdate && owner) Engine::Current().WalkBranchChanged(owner);
 }
 void Component::FixedUpdate() {
     wantsFixedUpdate = false;
-    if (!wantsUpdate && owner) Engine::Current().WalkNoLongerNeeded(owner);
+    if (!wantsUpdate && owner) Engine::Current().WalkBranchChanged(owner);
 }
 
 void Component::SetEnabled(bool value) {

@@ -3,7 +3,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 
-
 glm::vec3 Transform::LocalEulerAngles() const { return MathUtil::ToEuler(localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
     localRotation = MathUtil::Euler(d);

@@ -78,7 +78,7 @@ void Engine::Frame(double realSeconds) {
 
 void Engine::TreeChanged(GameObject* at) {
     ++treeVersion;
-    if (at) WalkNoLongerNeeded(at);
+    if (at) WalkBranchChanged(at);
 }
 
 void Engine::WholeTreeChanged() {
@@ -87,7 +87,7 @@ void Engine::WholeTreeChanged() {
     walkStale = true;
 }
 
-void Engine::WalkNoLongerNeeded(GameObject* at) {
+void Engine::WalkBranchChanged(GameObject* at) {
     walkStale = true;
     // Every snapshot above holds this branch. Not stopping at one already stale: an inactive
     // branch keeps a stale snapshot under a fresh parent.

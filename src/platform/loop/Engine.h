@@ -105,9 +105,9 @@ public:
     void TreeChanged(GameObject* at);
     // Everything may have changed (a scene load): every branch is collected again.
     void WholeTreeChanged();
-    // A component at `at` no longer needs the walk (it has started and has no per-frame work):
-    // the next walk leaves it out.
-    void WalkNoLongerNeeded(GameObject* at);
+    // What the walks visit at `at` changed without the tree changing (a component turned out to
+    // have no per-frame work): that branch is collected again before the next walk.
+    void WalkBranchChanged(GameObject* at);
     // True when the walks, as last collected, found nothing to visit at or under `object`, and
     // nothing there changed since.
     bool WalksSkip(const GameObject& object) const;
