@@ -12,11 +12,11 @@ Transform& Component::transform() const { return owner->transform(); }
 
 void Component::Update(float) {
     wantsUpdate = false;
-    if (!wantsFixedUpdate && owner) Engine::Current().WalkBranchChanged(owner);
+    if (!wantsFixedUpdate && owner) Engine::Current().WalkBranchIdle(owner);
 }
 void Component::FixedUpdate() {
     wantsFixedUpdate = false;
-    if (!wantsUpdate && owner) Engine::Current().WalkBranchChanged(owner);
+    if (!wantsUpdate && owner) Engine::Current().WalkBranchIdle(owner);
 }
 
 void Component::SetEnabled(bool value) {

@@ -89,6 +89,10 @@ void Engine::WholeTreeChanged() {
 
 void Engine::WalkBranchChanged(GameObject* at) {
     walkStale = true;
+    WalkBranchIdle(at);
+}
+
+void Engine::WalkBranchIdle(GameObject* at) {
     // Every snapshot above holds this branch. Not stopping at one already stale: an inactive
     // branch keeps a stale snapshot under a fresh parent.
     for (GameObject* o = at; o; o = o->parent) o->walkStamp = 0;

@@ -105,9 +105,12 @@ public:
     void TreeChanged(GameObject* at);
     // Everything may have changed (a scene load): every branch is collected again.
     void WholeTreeChanged();
-    // What the walks visit at `at` changed without the tree changing (a component turned out to
-    // have no per-frame work): that branch is collected again before the next walk.
+    // What the walks visit at `at` changed: that branch is collected again before the next walk.
     void WalkBranchChanged(GameObject* at);
+    // A component at `at` turned out to have no per-frame work. The walks keep passing over it
+    // (its flags say to skip it) until its branch is next collected for another reason, so that
+    // a burst of new components settling in does not collect the tree once each.
+    void WalkBranchIdle(GameObject* at);
     // True when the walks, as last collected, found nothing to visit at or under `object`, and
     // nothing there changed since.
     bool WalksSkip(const GameObject& object) const;
