@@ -11,6 +11,15 @@ float Margin(float coordinate) {
 }
 constexpr int kMaxCellsPerSide = 64;
 
+// The cell (0 .. count - 1) that a distance of `cells` cell sizes from the grid's edge falls in;
+// outside the grid, the nearest. Clamped before the cast, so that a far or NaN value never
+// overflows the int, and no floor call is needed for values that are not negative.
+int CellIndex(float cells, int count) {
+    if (!(cells > 0)) return 0;
+    const float last = static_cast<float>(count - 1);
+    return cells >= last ? count - 1 : static_cast<int>(cells);
+}
+
 // Whether the ray can meet the padded world-aligned bounds `b` within `limit`: a cheap test that
 // spares most exact ones. `inverse` holds 1 / direction (infinity on a still axis).
 bool MayHit(const BoxGrid::Bounds& b, glm::vec3 o, glm::vec3 inverse, float limit) {
@@ -112,7 +121,7 @@ bool BoxGrid::Inside(const Bounds& b) const {
 
 BoxGrid::CellRange BoxGrid::Cells(const Bounds& b) const {
     auto cell = [&](float value, float start, int count) {
-        return std::clamp(static_cast<int>(std::floor((value - start) / cellSize)), 0, count - 1);
+        return CellIndex((value - start) / cellSize, count);
     };
     return {cell(b.lo.x, origin.x, columns), cell(b.lo.z, origin.y, rows),
             cell(b.hi.x, origin.x, columns), cell(b.hi.z, origin.y, rows)};
@@ -160,8 +169,7 @@ std::optional<BoxGrid::Hit> BoxGrid::Raycast(const std::vector<OrientedBox>& box
     auto axis = [&](float ro, float rd, float inv, float start, int count) {
         Axis a;
         a.count = count;
-        a.cell = std::clamp(static_cast<int>(std::floor((ro + rd * t0 - start) / cellSize)), 0,
-                            count - 1);
+        a.cell = CellIndex((ro + rd * t0 - start) / cellSize, count);
         if (!std::isinf(inv)) {
             a.step = rd > 0 ? 1 : -1;
             const float edge = start + static_cast<float>(a.cell + (rd > 0)) * cellSize;
