@@ -247,6 +247,11 @@ void GlesRenderer::RenderFrame(Engine& engine, int width, int height) {
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!ready || width <= 0 || height <= 0) return;
+    // A software GPU rasterizes only what has been flushed, so without these flushes its
+    // threads wait idle while this thread gathers, shades and bins the whole frame. Flushed,
+    // they clear the screen while the scene is gathered and draw the scene while the interface
+    // is built.
+    glFlush();
 
     BuildSceneDrawList(engine, width, height, drawList);
     stats.meshInstances = static_cast<int>(drawList.SolidCount());
@@ -257,6 +262,7 @@ void GlesRenderer::RenderFrame(Engine& engine, int width, int height) {
         DrawSprites();
     }
     if (overlay) {
+        glFlush();
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
