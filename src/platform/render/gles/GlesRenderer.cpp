@@ -195,8 +195,20 @@ void GlesRenderer::DrawMeshes() {
     glUniform3fv(meshShader.Uniform("uLightDir"), 1, glm::value_ptr(lightDirection));
     glUniform3fv(meshShader.Uniform("uCameraPos"), 1, glm::value_ptr(drawList.camera.position));
     glCullFace(GL_BACK);
+    // Half way through the solids' triangles the rasterizer threads get what is drawn so far,
+    // so they draw the first half while this thread shades the second (see RenderFrame). One
+    // flush is enough: each one costs the threads a pass over every tile of the screen.
+    size_t solidIndices = 0, submitted = 0;
+    for (const Span& s : spans)
+        solidIndices += static_cast<size_t>(s.mesh->indexCount) * s.solidCount;
+    bool flushed = false;
     for (const Span& s : spans) {
         if (!s.solidCount) continue;
+        if (!flushed && submitted * 2 >= solidIndices) {
+            glFlush();
+            flushed = true;
+        }
+        submitted += static_cast<size_t>(s.mesh->indexCount) * s.solidCount;
         bindMesh(*s.mesh);
         BindInstances(s.solidFirst);
         glDrawElementsInstanced(GL_TRIANGLES, s.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
