@@ -9,6 +9,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 namespace {
 
 class GlUiRendererTest : public EngineFixture {
@@ -77,6 +81,66 @@ TEST_F(GlUiRendererTest, PicturesPlainColourAndTextShareOneDrawCall) {
     // The icons' own colours reach the screen: the first one is mostly blue.
     const glm::vec4 icon = Pixel(768 / 2 - 250 - 35, 1425 / 2 - 200);
     EXPECT_GT(icon.b, icon.r);
+}
+
+TEST_F(GlUiRendererTest, OutlinedTextLooksLikeItsCopiesDrawnOneByOne) {
+    // Left: an outlined text. Right, 400 px over: four plain copies at the outline's diagonal
+    // offsets in the outline colour, then the letters. The two must match pixel for pixel, both
+    // for an opaque outline and a see-through one, on one line and wrapped onto two.
+    struct Case {
+        const char* outline;
+        const char* text;
+    };
+    const Case cases[] = {{"#28304A", "Level 12 · المستوى"},
+                          {"#28304A80", "Level 12 · المستوى"},
+                          {"#101010", "Spot unlocked for 1000 coins in the shop!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.outline) + " " + c.text);
+        auto label = [&](const std::string& name, float x, float y, const char* color,
+                         bool outline) {
+            nlohmann::json text = {{"type", "Text"},     {"text", c.text},
+                                   {"fontSize", 34},     {"color", color},
+                                   {"outline", outline}, {"outlineColor", c.outline}};
+            return nlohmann::json{{"name", name},
+                                  {"components",
+                                   {{{"type", "RectTransform"},
+                                     {"sizeDelta", {300, 100}},
+                                     {"anchoredPosition", {x, y}}},
+                                    text}}};
+        };
+        nlohmann::json children = nlohmann::json::array();
+        children.push_back(label("outlined", -200, 0, "#FFD040", true));
+        for (glm::vec2 o : {glm::vec2(1, -1), glm::vec2(-1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
+            children.push_back(label("copy", 200 + o.x, o.y, c.outline, false));
+        children.push_back(label("letters", 200, 0, "#FFD040", false));
+        const nlohmann::json view = {
+            {"name", "Canvas"},
+            {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}, {"stretch", true}}}},
+            {"children", children}};
+        GameObject* root = TemplateLoader::Instantiate(view, nullptr, "test view");
+        ASSERT_TRUE(root);
+        Driver().StepFrame();
+        renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
+
+        constexpr int kW = 320, kH = 120;
+        const int left = 768 / 2 - 200 - kW / 2, bottom = 1425 / 2 - kH / 2;
+        std::vector<uint8_t> a(kW * kH * 4), b(kW * kH * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(left, bottom, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, a.data());
+        glReadPixels(left + 400, bottom, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, b.data());
+        int worst = 0, outlinePixels = 0, letterPixels = 0;
+        for (size_t i = 0; i < a.size(); i += 4) {
+            for (int ch = 0; ch < 3; ++ch) worst = std::max(worst, std::abs(a[i + ch] - b[i + ch]));
+            // Dark and unlike the sky: outline; bright yellow: letters.
+            if (a[i] < 90 && a[i + 1] < 90) ++outlinePixels;
+            if (a[i] > 230 && a[i + 1] > 190 && a[i + 2] < 120) ++letterPixels;
+        }
+        EXPECT_LE(worst, 3);
+        EXPECT_GT(outlinePixels, 100);
+        EXPECT_GT(letterPixels, 100);
+        GameObject::Destroy(root);
+        Driver().StepFrame();
+    }
 }
 
 }  // namespace

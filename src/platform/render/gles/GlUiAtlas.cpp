@@ -1,5 +1,7 @@
 #include "platform/render/gles/GlUiAtlas.h"
 
+#include "platform/render/text/OutlineCoverage.h"
+
 #include <GLES3/gl3.h>
 
 #include <stb/stb_image.h>
@@ -12,6 +14,7 @@ GlUiAtlas::~GlUiAtlas() {
 
 void GlUiAtlas::Reset() {
     entries.clear();
+    outlines.clear();
     shelfX = shelfY = shelfHeight = 0;
 }
 
@@ -43,26 +46,33 @@ void GlUiAtlas::EnsureTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-const GlUiAtlas::Entry* GlUiAtlas::Upload(const std::tuple<std::string, int, bool, bool>& key,
-                                          int w, int h, const std::vector<uint8_t>& rgba) {
+bool GlUiAtlas::Upload(int w, int h, const std::vector<uint8_t>& rgba, Entry& e) {
     EnsureTexture();
     glm::ivec2 at;
     if (!Place(w, h, at)) {
         // Full: start over. Anything already drawn from the old places this frame may show wrong
         // pixels for that one frame.
         Reset();
-        if (!Place(w, h, at)) return nullptr;
+        if (!Place(w, h, at)) return false;
     }
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    Entry e;
     e.size = {w, h};
     // The padding around each entry is transparent, so filtering at the edges fades to nothing
     // rather than into a neighbour.
     e.uv0 = glm::vec2(at) / static_cast<float>(kSize);
     e.uv1 = glm::vec2(at + e.size) / static_cast<float>(kSize);
-    return &entries.emplace(key, e).first->second;
+    return true;
+}
+
+bool GlUiAtlas::UploadCoverage(const TextBitmap& bitmap, Entry& e) {
+    if (bitmap.width <= 0 || bitmap.height <= 0) return false;
+    std::vector<uint8_t> rgba(bitmap.alpha.size() * 4);
+    for (size_t i = 0; i < bitmap.alpha.size(); ++i) {
+        rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4 + 3] = bitmap.alpha[i];
+    }
+    return Upload(bitmap.width, bitmap.height, rgba, e);
 }
 
 const GlUiAtlas::Entry& GlUiAtlas::Get(TextService& text, const std::string& utf8, int pixelSize,
@@ -70,15 +80,27 @@ const GlUiAtlas::Entry& GlUiAtlas::Get(TextService& text, const std::string& utf
     static const Entry kNone;
     const auto key = std::make_tuple(utf8, pixelSize, bold, alignRight);
     if (auto it = entries.find(key); it != entries.end()) return it->second;
-    const TextBitmap bitmap = text.Render(utf8, pixelSize, bold, alignRight);
-    if (bitmap.width <= 0 || bitmap.height <= 0) return kNone;
-    // White, premultiplied: the coverage goes in every channel.
-    std::vector<uint8_t> rgba(bitmap.alpha.size() * 4);
-    for (size_t i = 0; i < bitmap.alpha.size(); ++i) {
-        rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4 + 3] = bitmap.alpha[i];
+    Entry e;
+    if (!UploadCoverage(text.Render(utf8, pixelSize, bold, alignRight), e)) return kNone;
+    return entries.emplace(key, e).first->second;
+}
+
+const GlUiAtlas::Entry& GlUiAtlas::GetOutline(TextService& text, const std::string& utf8,
+                                              int pixelSize, bool bold,
+                                              const std::array<glm::ivec2, 4>& offsets) {
+    static const Entry kNone;
+    std::array<int, 8> packed;
+    for (size_t i = 0; i < offsets.size(); ++i) {
+        packed[i * 2] = offsets[i].x;
+        packed[i * 2 + 1] = offsets[i].y;
     }
-    const Entry* e = Upload(key, bitmap.width, bitmap.height, rgba);
-    return e ? *e : kNone;
+    const auto key = std::make_tuple(utf8, pixelSize, bold, packed);
+    if (auto it = outlines.find(key); it != outlines.end()) return it->second;
+    const OutlineBitmap outline = BuildOutline(text.Render(utf8, pixelSize, bold), offsets);
+    Entry e;
+    if (!UploadCoverage(outline.coverage, e)) return kNone;
+    e.origin = outline.origin;
+    return outlines.emplace(key, e).first->second;
 }
 
 const GlUiAtlas::Entry& GlUiAtlas::GetPicture(const std::string& file) {
@@ -103,8 +125,9 @@ const GlUiAtlas::Entry& GlUiAtlas::GetPicture(const std::string& file) {
         for (int c = 0; c < 3; ++c)
             rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * rgba[i + 3] + 127) / 255);
     }
-    const Entry* e = Upload(key, w, h, rgba);
-    return e ? *e : kNone;
+    Entry e;
+    if (!Upload(w, h, rgba, e)) return kNone;
+    return entries.emplace(key, e).first->second;
 }
 
 const GlUiAtlas::Entry& GlUiAtlas::White() {
@@ -112,6 +135,7 @@ const GlUiAtlas::Entry& GlUiAtlas::White() {
     const auto key = std::make_tuple(std::string(), -2, false, false);
     if (auto it = entries.find(key); it != entries.end()) return it->second;
     const std::vector<uint8_t> rgba(8 * 8 * 4, 255);
-    const Entry* e = Upload(key, 8, 8, rgba);
-    return e ? *e : kNone;
+    Entry e;
+    if (!Upload(8, 8, rgba, e)) return kNone;
+    return entries.emplace(key, e).first->second;
 }

@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <array>
 #include <cmath>
 
 GlUiRenderer::GlUiRenderer(GlTextureCache& t, TextService* s) : textures(t), text(s) {}
@@ -48,35 +49,74 @@ void GlUiRenderer::AddMesh(const UiDrawBatch& b) {
     batch.AddTriangles(tex, scratch, scratchIndices);
 }
 
+namespace {
+// Straight alpha that packs to 255: drawn fully opaque.
+bool Opaque(float alpha) {
+    return alpha * 255.0f + 0.5f >= 255.0f;
+}
+}  // namespace
+
 void GlUiRenderer::AddText(const UiDrawBatch& b) {
     if (!text || !text->Ready()) return;
     const UiTextDraw& t = b.text;
     const float scale = glm::length(glm::vec2(t.toScreen[0]));
-    auto place = [&](const UiTextRun& run, glm::vec2 baseline, glm::vec2 offset,
-                     const glm::vec4& color) {
-        const int px = std::max(1, static_cast<int>(std::lround(run.fontSize * scale)));
-        const GlUiAtlas::Entry& e = atlas.Get(*text, run.text, px, run.bold, false);
-        if (e.size.x <= 0) return;
-        // The bitmap's top sits one ascent above the baseline; sizes are already screen pixels.
+    auto pixelSize = [&](const UiTextRun& run) {
+        return std::max(1, static_cast<int>(std::lround(run.fontSize * scale)));
+    };
+    // The bitmap's top sits one ascent above the baseline; sizes are already screen pixels.
+    auto topLeft = [&](const UiTextRun& run, glm::vec2 baseline, glm::vec2 offset) {
         const glm::vec4 base = t.toScreen * glm::vec4(baseline + offset, 0, 1);
-        const float topY = std::round(base.y + static_cast<float>(text->Ascent(px, run.bold)));
-        const float leftX = std::round(base.x);
-        const glm::vec3 corners[4] = {{leftX, topY - e.size.y, 0},
-                                      {leftX + e.size.x, topY - e.size.y, 0},
-                                      {leftX + e.size.x, topY, 0},
-                                      {leftX, topY, 0}};
+        return glm::vec2(
+            std::round(base.x),
+            std::round(base.y + static_cast<float>(text->Ascent(pixelSize(run), run.bold))));
+    };
+    auto quad = [&](const GlUiAtlas::Entry& e, glm::vec2 at, const glm::vec4& color) {
+        const glm::vec3 corners[4] = {{at.x, at.y - e.size.y, 0},
+                                      {at.x + e.size.x, at.y - e.size.y, 0},
+                                      {at.x + e.size.x, at.y, 0},
+                                      {at.x, at.y, 0}};
         batch.AddQuad(atlas.Texture(), corners, e.uv0, e.uv1, color);
     };
-    if (t.outline) {
-        const glm::vec2 d = t.outlineDistance;
-        for (glm::vec2 o : {glm::vec2(d.x, d.y), glm::vec2(-d.x, d.y), glm::vec2(d.x, -d.y),
-                            glm::vec2(-d.x, -d.y)}) {
-            for (const UiTextLine& line : t.lines) {
-                for (const UiTextRun& run : line.runs) {
-                    glm::vec4 c = t.outlineColor;
-                    c.a *= run.color.a;
-                    place(run, line.origin + glm::vec2(run.x, 0), o, c);
+    auto place = [&](const UiTextRun& run, glm::vec2 baseline, glm::vec2 offset,
+                     const glm::vec4& color) {
+        const GlUiAtlas::Entry& e = atlas.Get(*text, run.text, pixelSize(run), run.bold, false);
+        if (e.size.x > 0) quad(e, topLeft(run, baseline, offset), color);
+    };
+    const glm::vec2 d = t.outlineDistance;
+    const glm::vec2 offsets[4] = {{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}};
+    auto outlineColor = [&](const UiTextRun& run) {
+        glm::vec4 c = t.outlineColor;
+        c.a *= run.color.a;
+        return c;
+    };
+    bool opaqueOutline = true;
+    for (const UiTextLine& line : t.lines) {
+        for (const UiTextRun& run : line.runs) opaqueOutline &= Opaque(outlineColor(run).a);
+    }
+    if (t.outline && opaqueOutline) {
+        // Opaque copies of one colour add up to their union, so one picture of the union
+        // replaces the four copies. The offsets are the copies' own rounded places.
+        for (const UiTextLine& line : t.lines) {
+            for (const UiTextRun& run : line.runs) {
+                const glm::vec2 baseline = line.origin + glm::vec2(run.x, 0);
+                const glm::vec2 at = topLeft(run, baseline, {0, 0});
+                std::array<glm::ivec2, 4> moved;
+                for (int i = 0; i < 4; ++i) {
+                    const glm::vec2 o = topLeft(run, baseline, offsets[i]);
+                    moved[i] = {static_cast<int>(o.x - at.x), static_cast<int>(at.y - o.y)};
                 }
+                const GlUiAtlas::Entry& e =
+                    atlas.GetOutline(*text, run.text, pixelSize(run), run.bold, moved);
+                if (e.size.x > 0)
+                    quad(e, at + glm::vec2(e.origin.x, -e.origin.y), outlineColor(run));
+            }
+        }
+    } else if (t.outline) {
+        // See-through copies build up where they overlap; only drawing each one gives that.
+        for (glm::vec2 o : offsets) {
+            for (const UiTextLine& line : t.lines) {
+                for (const UiTextRun& run : line.runs)
+                    place(run, line.origin + glm::vec2(run.x, 0), o, outlineColor(run));
             }
         }
     }

@@ -195,8 +195,20 @@ void GlesRenderer::DrawMeshes() {
     glUniform3fv(meshShader.Uniform("uLightDir"), 1, glm::value_ptr(lightDirection));
     glUniform3fv(meshShader.Uniform("uCameraPos"), 1, glm::value_ptr(drawList.camera.position));
     glCullFace(GL_BACK);
+    // Half way through the solids' triangles the rasterizer threads get what is drawn so far,
+    // so they draw the first half while this thread shades the second (see RenderFrame). One
+    // flush is enough: each one costs the threads a pass over every tile of the screen.
+    size_t solidIndices = 0, submitted = 0;
+    for (const Span& s : spans)
+        solidIndices += static_cast<size_t>(s.mesh->indexCount) * s.solidCount;
+    bool flushed = false;
     for (const Span& s : spans) {
         if (!s.solidCount) continue;
+        if (!flushed && submitted * 2 >= solidIndices) {
+            glFlush();
+            flushed = true;
+        }
+        submitted += static_cast<size_t>(s.mesh->indexCount) * s.solidCount;
         bindMesh(*s.mesh);
         BindInstances(s.solidFirst);
         glDrawElementsInstanced(GL_TRIANGLES, s.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
@@ -247,6 +259,11 @@ void GlesRenderer::RenderFrame(Engine& engine, int width, int height) {
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!ready || width <= 0 || height <= 0) return;
+    // A software GPU rasterizes only what has been flushed, so without these flushes its
+    // threads wait idle while this thread gathers, shades and bins the whole frame. Flushed,
+    // they clear the screen while the scene is gathered and draw the scene while the interface
+    // is built.
+    glFlush();
 
     BuildSceneDrawList(engine, width, height, drawList);
     stats.meshInstances = static_cast<int>(drawList.SolidCount());
@@ -257,6 +274,7 @@ void GlesRenderer::RenderFrame(Engine& engine, int width, int height) {
         DrawSprites();
     }
     if (overlay) {
+        glFlush();
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
