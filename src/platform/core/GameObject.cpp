@@ -223,7 +223,6 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Engine::Current().TreeChanged(this);
     if (ActiveInHierarchy() && !Engine::Current().AwakeSuspended()) {
         c.awoken = true;
-        Engine::Current().TreeChanged(this);
         c.Awake();
         if (c.enabled && !c.enabledNotified && !c.pendingDestroy && ActiveInHierarchy()) {
             c.enabledNotified = true;
@@ -234,7 +233,6 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 void GameObject::AddChild(std::unique_ptr<GameObject> child) {
-    Transform::NoteTreeChanged();  // a new parent moves the child in the world
     child->parent = this;
     child->transform().ParentChanged();
     if (Engine::HasCurrent()) Engine::Current().TreeChanged(this);
@@ -249,7 +247,6 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     Engine::Current().TreeChanged(this);
     std::unique_ptr<GameObject> owned = std::move(*it);
     children.erase(it);
-    Transform::NoteTreeChanged();
     owned->parent = nullptr;
     owned->transform().ParentChanged();
     return owned;

@@ -79,12 +79,12 @@ public:
     Transform* GetChild(int index) const;
     Transform* Find(std::string_view path) const;
 
-    // Grows on every change of any transform and of the object tree, so a cache of world poses
+    // Grows on every change of any transform's pose or parent, so a cache of world poses
     // (the physics world) can tell at a glance that nothing moved. Main thread only.
     static std::uint64_t ChangeCount() { return changeCount; }
-    static void NoteTreeChanged() { ++changeCount; }
 
-    // The parent changed: the world pose of this transform and everything below it is stale.
+    // The parent changed (a move in the tree): the world pose of this transform and everything
+    // below it is stale.
     void ParentChanged() { Moved(); }
 
 private:

@@ -58,9 +58,10 @@ struct Walker {
     // Screen pixels that one world unit spans at clip w = 1 (depth 1 for a perspective lens).
     float pixelsPerUnit;
 
-    void Visit(GameObject& object, const glm::mat4& parentWorld) {
+    void Visit(GameObject& object) {
         if (!object.ActiveSelf()) return;
-        const glm::mat4 world = parentWorld * object.transform().LocalMatrix();
+        // The transform keeps its world pose between frames; only what moved is worked out again.
+        const glm::mat4& world = object.transform().LocalToWorldMatrix();
         for (const auto& c : object.Components()) {
             if (!c->Enabled() || c->IsDestroying()) continue;
             if (auto* mesh = dynamic_cast<MeshRenderer*>(c.get()))
@@ -68,7 +69,7 @@ struct Walker {
             else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get()))
                 AddSprite(*sprite, world);
         }
-        for (int i = 0; i < object.ChildCount(); ++i) Visit(*object.GetChild(i), world);
+        for (int i = 0; i < object.ChildCount(); ++i) Visit(*object.GetChild(i));
     }
 
     bool Visible(const glm::vec3& centre, float radius) const {
@@ -176,7 +177,7 @@ void BuildSceneDrawList(Engine& engine, int width, int height, SceneDrawList& ou
     Walker walker{out,      out.camera.position,     forward,
                   viewProj, FrustumPlanes(viewProj), pixelsPerUnit};
     for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
-        for (GameObject* root : scene->RootObjects()) walker.Visit(*root, glm::mat4(1));
+        for (GameObject* root : scene->RootObjects()) walker.Visit(*root);
     }
     // One detail per shape, fine enough for its largest instance on screen: the shape stays one
     // instanced draw, and copies at other distances only get a little more than they need.
