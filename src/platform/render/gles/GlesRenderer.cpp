@@ -8,11 +8,12 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cstddef>
+#include <string>
 
 namespace {
-// Lit per vertex: on a software GPU fragments are the expensive part (a full screen is over a
-// million of them), so the soft light is computed at the vertices and interpolated.
-const char* kMeshVertex = R"(#version 300 es
+// Both mesh programs read the same vertex and per-instance inputs, at the locations that
+// BindInstances and DrawMeshes set up.
+const char* kInstancedInputs = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iModel0;
@@ -25,6 +26,10 @@ layout(location = 8) in vec3 iNormal2;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iEmission;
 uniform mat4 uViewProj;
+)";
+// Lit per vertex: on a software GPU fragments are the expensive part (a full screen is over a
+// million of them), so the soft light is computed at the vertices and interpolated.
+const char* kMeshVertex = R"(
 uniform vec3 uLightDir;
 uniform vec3 uCameraPos;
 out vec4 vColor;
@@ -58,19 +63,7 @@ out vec4 outColor;
 void main() { outColor = vColor; }
 )";
 // Outlines: the shape pushed out along its normals, back faces only, in one flat colour.
-const char* kOutlineVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 iModel0;
-layout(location = 3) in vec4 iModel1;
-layout(location = 4) in vec4 iModel2;
-layout(location = 5) in vec4 iModel3;
-layout(location = 6) in vec3 iNormal0;
-layout(location = 7) in vec3 iNormal1;
-layout(location = 8) in vec3 iNormal2;
-layout(location = 9) in vec4 iColor;
-layout(location = 10) in vec4 iEmission;
-uniform mat4 uViewProj;
+const char* kOutlineVertex = R"(
 out vec4 vColor;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -101,8 +94,11 @@ GlesRenderer::~GlesRenderer() {
 }
 
 bool GlesRenderer::Init() {
-    if (!meshShader.Build("mesh", kMeshVertex, kMeshFragment) ||
-        !outlineShader.Build("outline", kOutlineVertex, kOutlineFragment) || !spriteBatch.Init()) {
+    const std::string meshVertex = std::string(kInstancedInputs) + kMeshVertex;
+    const std::string outlineVertex = std::string(kInstancedInputs) + kOutlineVertex;
+    if (!meshShader.Build("mesh", meshVertex.c_str(), kMeshFragment) ||
+        !outlineShader.Build("outline", outlineVertex.c_str(), kOutlineFragment) ||
+        !spriteBatch.Init()) {
         Log::Error("GlesRenderer: shaders did not build; drawing only the background");
         return false;
     }
