@@ -9,8 +9,10 @@ namespace {
 constexpr int kUnreached = -1;
 
 // Breadth-first distances from the start over walkable cells (the start itself is never
-// tested, as in AStar). Distances in moves; kUnreached where no walk exists.
-const std::vector<int>& Distances(const PathGrid& grid, GridPoint start) {
+// tested, as in AStar). Distances in moves; kUnreached where no walk exists. stop(cell) is asked
+// of each cell when it is first reached; true ends the flood there.
+template <typename Stop>
+const std::vector<int>& Flood(const PathGrid& grid, GridPoint start, Stop stop) {
     thread_local std::vector<int> dist;
     thread_local std::vector<int> queue;
     const size_t cells = static_cast<size_t>(grid.Width()) * grid.Height();
@@ -31,6 +33,7 @@ const std::vector<int>& Distances(const PathGrid& grid, GridPoint start) {
             const int n = grid.Index(nx, ny);
             if (dist[n] != kUnreached) continue;
             dist[n] = dist[cur] + 1;
+            if (stop(n)) return dist;
             queue.push_back(n);
         }
     }
@@ -41,7 +44,7 @@ const std::vector<int>& Distances(const PathGrid& grid, GridPoint start) {
 // Only walkable exits (or the start itself) can end a walk.
 int ChooseExit(const PathGrid& grid, GridPoint start, const std::vector<GridPoint>& exits) {
     if (!grid.Inside(start.x, start.y)) return -1;
-    const std::vector<int>& dist = Distances(grid, start);
+    const std::vector<int>& dist = Flood(grid, start, [](int) { return false; });
     int best = -1;
     int bestDist = 0;
     for (size_t i = 0; i < exits.size(); ++i) {
@@ -73,35 +76,15 @@ bool ExitPathFinder::CanReachAnyExit(const PathGrid& grid, GridPoint start,
     if (!grid.Inside(start.x, start.y)) return false;
     const size_t cells = static_cast<size_t>(grid.Width()) * grid.Height();
     thread_local std::vector<uint8_t> isExit;
-    thread_local std::vector<uint8_t> seen;
-    thread_local std::vector<int> queue;
     isExit.assign(cells, 0);
     for (const GridPoint& e : exits) {
         if (!grid.Inside(e.x, e.y)) continue;
         if (e == start) return true;
         if (grid.Walkable(e.x, e.y)) isExit[grid.Index(e.x, e.y)] = 1;
     }
-    seen.assign(cells, 0);
-    queue.clear();
-    const int startCell = grid.Index(start.x, start.y);
-    seen[startCell] = 1;
-    queue.push_back(startCell);
-    for (size_t head = 0; head < queue.size(); ++head) {
-        const int cur = queue[head];
-        const int cx = cur % grid.Width();
-        const int cy = cur / grid.Width();
-        for (int d = 0; d < 4; ++d) {
-            const int nx = cx + AStar::DirsX[d];
-            const int ny = cy + AStar::DirsY[d];
-            if (!grid.Walkable(nx, ny)) continue;
-            const int n = grid.Index(nx, ny);
-            if (seen[n]) continue;
-            if (isExit[n]) return true;
-            seen[n] = 1;
-            queue.push_back(n);
-        }
-    }
-    return false;
+    bool found = false;
+    Flood(grid, start, [&](int cell) { return found = isExit[cell] != 0; });
+    return found;
 }
 
 std::vector<GridPoint> ExitPathFinder::ExitCells(const PathGrid& grid) {
