@@ -50,7 +50,9 @@ private:
 
     glm::vec2 origin{0};  // corner of cell (0, 0) in (x, z)
     glm::vec2 extent{0};  // size of the whole grid
+    glm::vec2 corner{0};  // origin + extent: the far corner
     float cellSize = 1;
+    float inverseCellSize = 1;
     int columns = 0, rows = 0;
     std::vector<int> cellStart;  // columns * rows + 1 offsets into cellItems
     std::vector<int> cellItems;
