@@ -20,23 +20,6 @@ int CellIndex(float cells, int count) {
     return cells >= last ? count - 1 : static_cast<int>(cells);
 }
 
-// Whether the ray can meet the padded world-aligned bounds `b` within `limit`: a cheap test that
-// spares most exact ones. `inverse` holds 1 / direction (infinity on a still axis).
-bool MayHit(const BoxGrid::Bounds& b, glm::vec3 o, glm::vec3 inverse, float limit) {
-    float lo = 0, hi = limit;
-    for (int a = 0; a < 3; ++a) {
-        if (std::isinf(inverse[a])) {
-            if (o[a] < b.lo[a] || o[a] > b.hi[a]) return false;
-            continue;
-        }
-        float t0 = (b.lo[a] - o[a]) * inverse[a], t1 = (b.hi[a] - o[a]) * inverse[a];
-        if (t0 > t1) std::swap(t0, t1);
-        lo = std::max(lo, t0);
-        hi = std::min(hi, t1);
-    }
-    return lo <= hi;
-}
-
 BoxGrid::Bounds PaddedBounds(const OrientedBox& box) {
     glm::vec3 pad;
     for (int a = 0; a < 3; ++a) pad[a] = box.aabbHalf[a] + Margin(box.center[a]);
@@ -48,7 +31,11 @@ void BoxGrid::Build(const std::vector<OrientedBox>& boxes) {
     const size_t n = boxes.size();
     ranges.assign(n, CellRange{0, 0, -1, -1});
     bounds.resize(n);
-    for (size_t i = 0; i < n; ++i) bounds[i] = PaddedBounds(boxes[i]);
+    slabs.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        bounds[i] = PaddedBounds(boxes[i]);
+        slabs[i] = SlabBox::Of(boxes[i]);
+    }
     marks.assign(n, 0);
     mark = 0;
     columns = rows = 0;
@@ -105,7 +92,7 @@ void BoxGrid::Moved(const std::vector<OrientedBox>& boxes, int index) {
     const bool wasListed = ranges[i].x0 <= ranges[i].x1;
     if (box.degenerate) {
         if (wasListed) return Build(boxes);
-        bounds[i] = PaddedBounds(box);
+        bounds[i] = PaddedBounds(box);  // listed nowhere: no ray tests its slab
         return;
     }
     const Bounds b = PaddedBounds(box);
@@ -114,6 +101,7 @@ void BoxGrid::Moved(const std::vector<OrientedBox>& boxes, int index) {
     const CellRange& old = ranges[i];
     if (r.x0 != old.x0 || r.z0 != old.z0 || r.x1 != old.x1 || r.z1 != old.z1) return Build(boxes);
     bounds[i] = b;
+    slabs[i] = SlabBox::Of(box);
 }
 
 bool BoxGrid::Inside(const Bounds& b) const {
@@ -179,9 +167,9 @@ std::optional<BoxGrid::Hit> BoxGrid::Raycast(const std::vector<OrientedBox>& box
         acrossZ = cellSize * std::abs(inverse.z);
     }
 
+    const SlabRay ray(o, d);
     const std::uint32_t m = NextMark();
     int bestIndex = -1;
-    OrientedBox::Entry best{};
     float limit = maxDistance;
     // The walk ends at the first cell edge past `reach`: the far end of the ray over the grid,
     // or the nearest hit so far. A hit before a cell's far edge cannot be beaten by anything in
@@ -190,7 +178,7 @@ std::optional<BoxGrid::Hit> BoxGrid::Raycast(const std::vector<OrientedBox>& box
     // Local views: the compiler could otherwise reload every vector after each store.
     const int* starts = cellStart.data();
     const int* items = cellItems.data();
-    const Bounds* near = bounds.data();
+    const SlabBox* slab = slabs.data();
     std::uint32_t* seen = marks.data();
     const unsigned width = static_cast<unsigned>(columns), height = static_cast<unsigned>(rows);
     for (;;) {
@@ -199,14 +187,12 @@ std::optional<BoxGrid::Hit> BoxGrid::Raycast(const std::vector<OrientedBox>& box
             const int b = *k;
             if (seen[b] == m) continue;
             seen[b] = m;
-            if (!MayHit(near[b], o, inverse, limit)) continue;
-            const auto entry = boxes[b].Enter(o, d, limit);
-            if (!entry) continue;
+            const float distance = slab[b].Enter(ray, limit);
+            if (!(distance <= limit)) continue;
             // Not nearer means as near: the lower index wins, whichever cell showed it first.
-            if (bestIndex < 0 || entry->distance < limit || b < bestIndex) {
+            if (bestIndex < 0 || distance < limit || b < bestIndex) {
                 bestIndex = b;
-                best = *entry;
-                limit = entry->distance;
+                limit = distance;
                 reach = std::min(reach, limit);
             }
         }
@@ -223,7 +209,8 @@ std::optional<BoxGrid::Hit> BoxGrid::Raycast(const std::vector<OrientedBox>& box
         }
     }
     if (bestIndex < 0) return std::nullopt;
-    return Hit{bestIndex, {best.distance, boxes[bestIndex].FaceNormal(best)}};
+    const OrientedBox::Entry entry = slab[bestIndex].EntryAt(ray, limit);
+    return Hit{bestIndex, {entry.distance, boxes[bestIndex].FaceNormal(entry)}};
 }
 
 void BoxGrid::Neighbours(int index, std::vector<int>& out) {

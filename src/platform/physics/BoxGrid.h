@@ -7,6 +7,7 @@
 // Built from a list of boxes; indexes into that list. The PhysicsWorld owns one and rebuilds it
 // whenever a box changed. Plain data, one thread at a time.
 #include "platform/physics/OrientedBox.h"
+#include "platform/physics/SlabBox.h"
 
 #include <glm/glm.hpp>
 
@@ -57,6 +58,7 @@ private:
     std::vector<int> cellStart;  // columns * rows + 1 offsets into cellItems
     std::vector<int> cellItems;
     std::vector<Bounds> bounds;     // per box
+    std::vector<SlabBox> slabs;     // per box: what the ray walk tests
     std::vector<CellRange> ranges;  // per box; empty (x0 > x1) for a degenerate box
     std::vector<std::uint32_t> marks;
     std::uint32_t mark = 0;
