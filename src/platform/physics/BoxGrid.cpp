@@ -124,9 +124,9 @@ std::uint32_t BoxGrid::NextMark() {
     return mark;
 }
 
-std::optional<BoxGrid::Hit> BoxGrid::Raycast(const std::vector<OrientedBox>& boxes, glm::vec3 o,
-                                             glm::vec3 d, float maxDistance) {
-    if (columns == 0) return std::nullopt;
+bool BoxGrid::Raycast(const std::vector<OrientedBox>& boxes, glm::vec3 o, glm::vec3 d,
+                      float maxDistance, Hit& hit) {
+    if (columns == 0) return false;
     // 1 / direction, infinite on a still axis (division by zero is exact in IEEE arithmetic).
     const glm::vec3 inverse = 1.0f / d;
     // The stretch of the ray over the grid's rectangle; no box lies outside it. A ray from
@@ -144,7 +144,7 @@ std::optional<BoxGrid::Hit> BoxGrid::Raycast(const std::vector<OrientedBox>& box
     const bool inside = o.x >= origin.x && o.x <= corner.x && o.z >= origin.y && o.z <= corner.y;
     if (!inside && (!clip(o.x, inverse.x, origin.x, corner.x) ||
                     !clip(o.z, inverse.z, origin.y, corner.y) || t0 > t1)) {
-        return std::nullopt;
+        return false;
     }
 
     // Walk the cells along the ray (Amanatides and Woo), nearest first. Per axis: the cell, its
@@ -208,9 +208,10 @@ std::optional<BoxGrid::Hit> BoxGrid::Raycast(const std::vector<OrientedBox>& box
             nextZ += acrossZ;
         }
     }
-    if (bestIndex < 0) return std::nullopt;
+    if (bestIndex < 0) return false;
     const OrientedBox::Entry entry = slab[bestIndex].EntryAt(ray, limit);
-    return Hit{bestIndex, {entry.distance, boxes[bestIndex].FaceNormal(entry)}};
+    hit = Hit{bestIndex, {entry.distance, boxes[bestIndex].FaceNormal(entry)}};
+    return true;
 }
 
 void BoxGrid::Neighbours(int index, std::vector<int>& out) {

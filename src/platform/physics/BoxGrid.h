@@ -12,7 +12,6 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 class BoxGrid {
@@ -33,8 +32,8 @@ public:
     };
     // The nearest box the ray (unit direction) enters within maxDistance; at equal distances the
     // lowest index.
-    std::optional<Hit> Raycast(const std::vector<OrientedBox>& boxes, glm::vec3 origin,
-                               glm::vec3 direction, float maxDistance);
+    bool Raycast(const std::vector<OrientedBox>& boxes, glm::vec3 origin, glm::vec3 direction,
+                 float maxDistance, Hit& hit);
 
     // Appends to `out`, in rising order, every box other than `index` whose cells meet the
     // cells of box `index` (a superset of the boxes it overlaps).

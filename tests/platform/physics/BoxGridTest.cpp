@@ -115,14 +115,15 @@ protected:
 
     void Compare(const Cast& c, const std::optional<BoxGrid::Hit>& expected,
                  const std::string& what) {
-        const auto got = grid.Raycast(boxes, c.origin, c.direction, c.maxDistance);
-        ASSERT_EQ(got.has_value(), expected.has_value()) << what;
+        BoxGrid::Hit got{};
+        const bool hit = grid.Raycast(boxes, c.origin, c.direction, c.maxDistance, got);
+        ASSERT_EQ(hit, expected.has_value()) << what;
         ++casts;
-        if (!got) return;
+        if (!hit) return;
         ++hits;
-        ASSERT_EQ(got->index, expected->index) << what;
-        EXPECT_FLOAT_EQ(got->hit.distance, expected->hit.distance) << what;
-        EXPECT_TRUE(glm::all(glm::epsilonEqual(got->hit.normal, expected->hit.normal, 1e-5f)))
+        ASSERT_EQ(got.index, expected->index) << what;
+        EXPECT_FLOAT_EQ(got.hit.distance, expected->hit.distance) << what;
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(got.hit.normal, expected->hit.normal, 1e-5f)))
             << what;
     }
 
