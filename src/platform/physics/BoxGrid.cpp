@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 // Boxes are listed a little beyond their bounds, so a ray or a box grazing a cell edge is never
@@ -20,7 +21,7 @@ int CellIndex(float cells, int count) {
     return cells >= last ? count - 1 : static_cast<int>(cells);
 }
 
-BoxGrid::Bounds PaddedBounds(const OrientedBox& box) {
+inline BoxGrid::Bounds PaddedBounds(const OrientedBox& box) {
     glm::vec3 pad;
     for (int a = 0; a < 3; ++a) pad[a] = box.aabbHalf[a] + Margin(box.center[a]);
     return {box.center - pad, box.center + pad};
@@ -31,11 +32,11 @@ void BoxGrid::Build(const std::vector<OrientedBox>& boxes) {
     const size_t n = boxes.size();
     ranges.assign(n, CellRange{0, 0, -1, -1});
     bounds.resize(n);
+    for (size_t i = 0; i < n; ++i) bounds[i] = PaddedBounds(boxes[i]);
     slabs.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        bounds[i] = PaddedBounds(boxes[i]);
-        slabs[i] = SlabBox::Of(boxes[i]);
-    }
+    slabStale.assign(n, 1);
+    staleSlabs.resize(n);
+    std::iota(staleSlabs.begin(), staleSlabs.end(), 0);
     marks.assign(n, 0);
     mark = 0;
     columns = rows = 0;
@@ -87,7 +88,8 @@ void BoxGrid::Build(const std::vector<OrientedBox>& boxes) {
 
 void BoxGrid::Moved(const std::vector<OrientedBox>& boxes, int index) {
     const size_t i = static_cast<size_t>(index);
-    if (i >= bounds.size() || boxes.size() != bounds.size()) return Build(boxes);
+    const size_t n = slabStale.size();  // the box count at the last Build
+    if (i >= n || boxes.size() != n) return Build(boxes);
     const OrientedBox& box = boxes[i];
     const bool wasListed = ranges[i].x0 <= ranges[i].x1;
     if (box.degenerate) {
@@ -101,7 +103,18 @@ void BoxGrid::Moved(const std::vector<OrientedBox>& boxes, int index) {
     const CellRange& old = ranges[i];
     if (r.x0 != old.x0 || r.z0 != old.z0 || r.x1 != old.x1 || r.z1 != old.z1) return Build(boxes);
     bounds[i] = b;
-    slabs[i] = SlabBox::Of(box);
+    if (!slabStale[i]) {
+        slabStale[i] = 1;
+        staleSlabs.push_back(index);
+    }
+}
+
+void BoxGrid::FreshenSlabs(const std::vector<OrientedBox>& boxes) {
+    for (const int i : staleSlabs) {
+        slabs[i] = SlabBox::Of(boxes[i]);
+        slabStale[i] = 0;
+    }
+    staleSlabs.clear();
 }
 
 bool BoxGrid::Inside(const Bounds& b) const {
@@ -124,8 +137,8 @@ std::uint32_t BoxGrid::NextMark() {
     return mark;
 }
 
-bool BoxGrid::Raycast(const std::vector<OrientedBox>& boxes, glm::vec3 o, glm::vec3 d,
-                      float maxDistance, Hit& hit) {
+bool BoxGrid::Walk(const std::vector<OrientedBox>& boxes, glm::vec3 o, glm::vec3 d,
+                   float maxDistance, Hit& hit) {
     if (columns == 0) return false;
     // 1 / direction, infinite on a still axis (division by zero is exact in IEEE arithmetic).
     const glm::vec3 inverse = 1.0f / d;
