@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 // Boxes are listed a little beyond their bounds, so a ray or a box grazing a cell edge is never
@@ -20,24 +21,7 @@ int CellIndex(float cells, int count) {
     return cells >= last ? count - 1 : static_cast<int>(cells);
 }
 
-// Whether the ray can meet the padded world-aligned bounds `b` within `limit`: a cheap test that
-// spares most exact ones. `inverse` holds 1 / direction (infinity on a still axis).
-bool MayHit(const BoxGrid::Bounds& b, glm::vec3 o, glm::vec3 inverse, float limit) {
-    float lo = 0, hi = limit;
-    for (int a = 0; a < 3; ++a) {
-        if (std::isinf(inverse[a])) {
-            if (o[a] < b.lo[a] || o[a] > b.hi[a]) return false;
-            continue;
-        }
-        float t0 = (b.lo[a] - o[a]) * inverse[a], t1 = (b.hi[a] - o[a]) * inverse[a];
-        if (t0 > t1) std::swap(t0, t1);
-        lo = std::max(lo, t0);
-        hi = std::min(hi, t1);
-    }
-    return lo <= hi;
-}
-
-BoxGrid::Bounds PaddedBounds(const OrientedBox& box) {
+inline BoxGrid::Bounds PaddedBounds(const OrientedBox& box) {
     glm::vec3 pad;
     for (int a = 0; a < 3; ++a) pad[a] = box.aabbHalf[a] + Margin(box.center[a]);
     return {box.center - pad, box.center + pad};
@@ -49,6 +33,10 @@ void BoxGrid::Build(const std::vector<OrientedBox>& boxes) {
     ranges.assign(n, CellRange{0, 0, -1, -1});
     bounds.resize(n);
     for (size_t i = 0; i < n; ++i) bounds[i] = PaddedBounds(boxes[i]);
+    slabs.resize(n);
+    slabStale.assign(n, 1);
+    staleSlabs.resize(n);
+    std::iota(staleSlabs.begin(), staleSlabs.end(), 0);
     marks.assign(n, 0);
     mark = 0;
     columns = rows = 0;
@@ -75,6 +63,8 @@ void BoxGrid::Build(const std::vector<OrientedBox>& boxes) {
     origin = lo;
     extent = glm::vec2(static_cast<float>(columns), static_cast<float>(rows)) * cellSize;
     extent = glm::max(extent, size);  // rounding must not leave the far edge outside
+    corner = origin + extent;
+    inverseCellSize = 1 / cellSize;
 
     cellStart.assign(static_cast<size_t>(columns * rows) + 1, 0);
     for (size_t i = 0; i < n; ++i) {
@@ -98,12 +88,13 @@ void BoxGrid::Build(const std::vector<OrientedBox>& boxes) {
 
 void BoxGrid::Moved(const std::vector<OrientedBox>& boxes, int index) {
     const size_t i = static_cast<size_t>(index);
-    if (i >= bounds.size() || boxes.size() != bounds.size()) return Build(boxes);
+    const size_t n = slabStale.size();  // the box count at the last Build
+    if (i >= n || boxes.size() != n) return Build(boxes);
     const OrientedBox& box = boxes[i];
     const bool wasListed = ranges[i].x0 <= ranges[i].x1;
     if (box.degenerate) {
         if (wasListed) return Build(boxes);
-        bounds[i] = PaddedBounds(box);
+        bounds[i] = PaddedBounds(box);  // listed nowhere: no ray tests its slab
         return;
     }
     const Bounds b = PaddedBounds(box);
@@ -112,11 +103,22 @@ void BoxGrid::Moved(const std::vector<OrientedBox>& boxes, int index) {
     const CellRange& old = ranges[i];
     if (r.x0 != old.x0 || r.z0 != old.z0 || r.x1 != old.x1 || r.z1 != old.z1) return Build(boxes);
     bounds[i] = b;
+    if (!slabStale[i]) {
+        slabStale[i] = 1;
+        staleSlabs.push_back(index);
+    }
+}
+
+void BoxGrid::FreshenSlabs(const std::vector<OrientedBox>& boxes) {
+    for (const int i : staleSlabs) {
+        slabs[i] = SlabBox::Of(boxes[i]);
+        slabStale[i] = 0;
+    }
+    staleSlabs.clear();
 }
 
 bool BoxGrid::Inside(const Bounds& b) const {
-    return b.lo.x >= origin.x && b.lo.z >= origin.y && b.hi.x <= origin.x + extent.x &&
-           b.hi.z <= origin.y + extent.y;
+    return b.lo.x >= origin.x && b.lo.z >= origin.y && b.hi.x <= corner.x && b.hi.z <= corner.y;
 }
 
 BoxGrid::CellRange BoxGrid::Cells(const Bounds& b) const {
@@ -135,11 +137,11 @@ std::uint32_t BoxGrid::NextMark() {
     return mark;
 }
 
-std::optional<BoxGrid::Hit> BoxGrid::Raycast(const std::vector<OrientedBox>& boxes, glm::vec3 o,
-                                             glm::vec3 d, float maxDistance) {
-    if (columns == 0) return std::nullopt;
-    const glm::vec3 inverse(d.x != 0 ? 1 / d.x : INFINITY, d.y != 0 ? 1 / d.y : INFINITY,
-                            d.z != 0 ? 1 / d.z : INFINITY);
+bool BoxGrid::Walk(const std::vector<OrientedBox>& boxes, glm::vec3 o, glm::vec3 d,
+                   float maxDistance, Hit& hit) {
+    if (columns == 0) return false;
+    // 1 / direction, infinite on a still axis (division by zero is exact in IEEE arithmetic).
+    const glm::vec3 inverse = 1.0f / d;
     // The stretch of the ray over the grid's rectangle; no box lies outside it. A ray from
     // inside the rectangle (a piece looking ahead) starts at once and runs until the walk
     // leaves the grid.
@@ -152,71 +154,77 @@ std::optional<BoxGrid::Hit> BoxGrid::Raycast(const std::vector<OrientedBox>& box
         t1 = std::min(t1, tb);
         return true;
     };
-    const bool inside = o.x >= origin.x && o.x <= origin.x + extent.x && o.z >= origin.y &&
-                        o.z <= origin.y + extent.y;
-    if (!inside && (!clip(o.x, inverse.x, origin.x, origin.x + extent.x) ||
-                    !clip(o.z, inverse.z, origin.y, origin.y + extent.y) || t0 > t1)) {
-        return std::nullopt;
+    const bool inside = o.x >= origin.x && o.x <= corner.x && o.z >= origin.y && o.z <= corner.y;
+    if (!inside && (!clip(o.x, inverse.x, origin.x, corner.x) ||
+                    !clip(o.z, inverse.z, origin.y, corner.y) || t0 > t1)) {
+        return false;
     }
 
     // Walk the cells along the ray (Amanatides and Woo), nearest first. Per axis: the cell, its
     // step, the ray distance at which the walk crosses into the next column or row, and the
-    // distance to cross one whole cell.
-    struct Axis {
-        int cell = 0, step = 0, count = 0;
-        float next = INFINITY, across = INFINITY;
-    };
-    auto axis = [&](float ro, float rd, float inv, float start, int count) {
-        Axis a;
-        a.count = count;
-        a.cell = CellIndex((ro + rd * t0 - start) / cellSize, count);
-        if (!std::isinf(inv)) {
-            a.step = rd > 0 ? 1 : -1;
-            const float edge = start + static_cast<float>(a.cell + (rd > 0)) * cellSize;
-            a.next = (edge - ro) * inv;
-            a.across = cellSize * std::abs(inv);
-        }
-        return a;
-    };
-    Axis x = axis(o.x, d.x, inverse.x, origin.x, columns);
-    Axis z = axis(o.z, d.z, inverse.z, origin.y, rows);
+    // distance to cross one whole cell; a still axis is never crossed.
+    int cellX = CellIndex((o.x + d.x * t0 - origin.x) * inverseCellSize, columns);
+    int cellZ = CellIndex((o.z + d.z * t0 - origin.y) * inverseCellSize, rows);
+    int stepX = 0, stepZ = 0;
+    float nextX = INFINITY, nextZ = INFINITY, acrossX = 0, acrossZ = 0;
+    if (!std::isinf(inverse.x)) {
+        stepX = d.x > 0 ? 1 : -1;
+        const float edge = origin.x + static_cast<float>(cellX + (d.x > 0)) * cellSize;
+        nextX = (edge - o.x) * inverse.x;
+        acrossX = cellSize * std::abs(inverse.x);
+    }
+    if (!std::isinf(inverse.z)) {
+        stepZ = d.z > 0 ? 1 : -1;
+        const float edge = origin.y + static_cast<float>(cellZ + (d.z > 0)) * cellSize;
+        nextZ = (edge - o.z) * inverse.z;
+        acrossZ = cellSize * std::abs(inverse.z);
+    }
 
+    const SlabRay ray(o, d);
     const std::uint32_t m = NextMark();
     int bestIndex = -1;
-    OrientedBox::Entry best{};
     float limit = maxDistance;
-    // Local views: the calls below could otherwise make the compiler reload every vector.
+    // The walk ends at the first cell edge past `reach`: the far end of the ray over the grid,
+    // or the nearest hit so far. A hit before a cell's far edge cannot be beaten by anything in
+    // later cells: any box the ray meets earlier is listed in a cell already walked through.
+    float reach = t1;
+    // Local views: the compiler could otherwise reload every vector after each store.
     const int* starts = cellStart.data();
     const int* items = cellItems.data();
-    const Bounds* near = bounds.data();
+    const SlabBox* slab = slabs.data();
     std::uint32_t* seen = marks.data();
+    const unsigned width = static_cast<unsigned>(columns), height = static_cast<unsigned>(rows);
     for (;;) {
-        const int c = z.cell * columns + x.cell;
-        for (int k = starts[c], end = starts[c + 1]; k < end; ++k) {
-            const int b = items[k];
+        const unsigned c = static_cast<unsigned>(cellZ) * width + static_cast<unsigned>(cellX);
+        for (const int *k = items + starts[c], *end = items + starts[c + 1]; k != end; ++k) {
+            const int b = *k;
             if (seen[b] == m) continue;
             seen[b] = m;
-            if (!MayHit(near[b], o, inverse, limit)) continue;
-            const auto entry = boxes[b].Enter(o, d, limit);
-            if (!entry) continue;
-            if (bestIndex < 0 || entry->distance < limit ||
-                (entry->distance == limit && b < bestIndex)) {
+            const float distance = slab[b].Enter(ray, limit);
+            if (!(distance <= limit)) continue;
+            // Not nearer means as near: the lower index wins, whichever cell showed it first.
+            if (bestIndex < 0 || distance < limit || b < bestIndex) {
                 bestIndex = b;
-                best = *entry;
-                limit = entry->distance;
+                limit = distance;
+                reach = std::min(reach, limit);
             }
         }
-        // A hit before this cell's far edge cannot be beaten by anything in later cells: any
-        // box the ray meets earlier is listed in a cell the walk has already been through.
-        Axis& a = x.next < z.next ? x : z;
-        if (bestIndex >= 0 && limit < a.next) break;
-        if (a.next > t1) break;
-        a.cell += a.step;
-        if (a.cell < 0 || a.cell >= a.count) break;
-        a.next += a.across;
+        if (nextX < nextZ) {
+            if (nextX > reach) break;
+            cellX += stepX;
+            if (static_cast<unsigned>(cellX) >= width) break;
+            nextX += acrossX;
+        } else {
+            if (nextZ > reach) break;
+            cellZ += stepZ;
+            if (static_cast<unsigned>(cellZ) >= height) break;
+            nextZ += acrossZ;
+        }
     }
-    if (bestIndex < 0) return std::nullopt;
-    return Hit{bestIndex, {best.distance, boxes[bestIndex].FaceNormal(best)}};
+    if (bestIndex < 0) return false;
+    const OrientedBox::Entry entry = slab[bestIndex].EntryAt(ray, limit);
+    hit = Hit{bestIndex, {entry.distance, boxes[bestIndex].FaceNormal(entry)}};
+    return true;
 }
 
 void BoxGrid::Neighbours(int index, std::vector<int>& out) {

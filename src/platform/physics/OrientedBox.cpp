@@ -101,10 +101,6 @@ std::optional<OrientedBox::Entry> OrientedBox::Enter(glm::vec3 origin, glm::vec3
     return Entry{enter, enterAxis, d[enterAxis] > 0 ? -1.0f : 1.0f};
 }
 
-glm::vec3 OrientedBox::FaceNormal(const Entry& entry) const {
-    return faceNormals[entry.axis] * entry.side;
-}
-
 bool OrientedBox::Overlap(const OrientedBox& a, const OrientedBox& b) {
     if (a.degenerate || b.degenerate) return false;
     const glm::vec3 offset = b.center - a.center;

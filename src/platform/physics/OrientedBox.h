@@ -37,7 +37,7 @@ struct OrientedBox {
         float side;  // -1 or +1: which of the axis's two faces
     };
     std::optional<Entry> Enter(glm::vec3 origin, glm::vec3 direction, float maxDistance) const;
-    glm::vec3 FaceNormal(const Entry& entry) const;
+    glm::vec3 FaceNormal(const Entry& entry) const { return faceNormals[entry.axis] * entry.side; }
 
     // True when the two boxes share any point (separating-axis test; touching faces count).
     static bool Overlap(const OrientedBox& a, const OrientedBox& b);

@@ -18,10 +18,6 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
     return static_cast<PhysicsWorld&>(service);
 }
 
-PhysicsWorld* PhysicsWorld::Find(Engine& engine) {
-    return engine.FindService<PhysicsWorld>();
-}
-
 void PhysicsWorld::Add(BoxCollider* collider) {
     if (collider->world == this) return;
     collider->world = this;
@@ -56,21 +52,6 @@ void PhysicsWorld::Rebuild() {
     if (all) grid.Build(boxes);
     cachedChangeCount = Transform::ChangeCount();
     dirty = false;
-}
-
-std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
-                                                float maxDistance) {
-    if (!(maxDistance >= 0)) return std::nullopt;  // negative or NaN
-    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) {
-        return std::nullopt;
-    }
-    const float squared = glm::dot(direction, direction);
-    if (!(squared > 0.25f && squared < 2.25f)) return std::nullopt;  // zero, NaN or not unit
-    Refresh();
-    auto found = grid.Raycast(boxes, origin, direction, std::min(maxDistance, FLT_MAX));
-    if (!found) return std::nullopt;
-    return RaycastHit{colliders[found->index], origin + direction * found->hit.distance,
-                      found->hit.normal, found->hit.distance};
 }
 
 bool PhysicsWorld::InContact(const BoxCollider* a, const BoxCollider* b) const {

@@ -14,6 +14,9 @@
 #include "platform/physics/OrientedBox.h"
 #include "platform/physics/RaycastHit.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -27,7 +30,7 @@ public:
     // The engine's world, created on first use.
     static PhysicsWorld& Of(Engine& engine);
     // The engine's world, or null when no collider was ever enabled there.
-    static PhysicsWorld* Find(Engine& engine);
+    static PhysicsWorld* Find(Engine& engine) { return engine.FindService<PhysicsWorld>(); }
 
     // `direction` must be unit length; see Physics for the rules.
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance);
@@ -68,3 +71,22 @@ private:
     std::uint64_t cachedChangeCount = 0;
     bool dirty = true;
 };
+
+// Here rather than in the .cpp so that Physics::Raycast, through which every cast comes, runs it
+// without a call of its own.
+inline std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
+                                                       float maxDistance) {
+    if (!(maxDistance >= 0)) return std::nullopt;  // negative or NaN
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) {
+        return std::nullopt;
+    }
+    const float squared = glm::dot(direction, direction);
+    if (!(squared > 0.25f && squared < 2.25f)) return std::nullopt;  // zero, NaN or not unit
+    Refresh();
+    BoxGrid::Hit found;
+    if (!grid.Raycast(boxes, origin, direction, std::min(maxDistance, FLT_MAX), found)) {
+        return std::nullopt;
+    }
+    return RaycastHit{colliders[found.index], origin + direction * found.hit.distance,
+                      found.hit.normal, found.hit.distance};
+}
