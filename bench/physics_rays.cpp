@@ -89,9 +89,9 @@ void BM_ContactStep_AllMoving(benchmark::State& state) {
     Board board;
     for (auto* bus : board.pieces) bus->GetComponent<BoxCollider>()->isTrigger = true;
     PhysicsWorld& world = PhysicsWorld::Of(board.driver.GetEngine());
-    float dz = 0;
+    float dz = -0.001f;
     for (auto _ : state) {
-        dz = -dz + 0.001f;
+        dz = -dz;  // back and forth, so the board stays where it was built
         for (auto* bus : board.pieces)
             bus->transform().Translate({0, 0, dz}, Transform::Space::World);
         world.AfterFixedStep();
