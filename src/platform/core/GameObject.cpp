@@ -127,10 +127,6 @@ void GameObject::SetActive(bool active) {
     if (ActiveInHierarchy() != was) NotifyActivation(this, !was);
 }
 
-GameObject* GameObject::Parent() const {
-    return parent && !parent->isSceneRoot ? parent : nullptr;
-}
-
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     assert(!isSceneRoot);
     assert(newParent != this && !(newParent && newParent->IsChildOf(this)) &&
@@ -157,11 +153,6 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z));
     }
     if (ActiveInHierarchy() != wasActive) NotifyActivation(this, !wasActive);
-}
-
-GameObject* GameObject::GetChild(int index) const {
-    if (index < 0 || index >= ChildCount()) return nullptr;
-    return children[index].get();
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {

@@ -58,11 +58,14 @@ public:
     const Transform& transform() const { return transformData; }
     Scene* GetScene() const { return scene; }
 
-    // Tree. Parent() is null for a scene's root objects.
-    GameObject* Parent() const;
+    // Tree. Parent() is null for a scene's root objects. Inline: transforms walk the tree
+    // through these on every move.
+    GameObject* Parent() const { return parent && !parent->isSceneRoot ? parent : nullptr; }
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     int ChildCount() const { return static_cast<int>(children.size()); }
-    GameObject* GetChild(int index) const;
+    GameObject* GetChild(int index) const {
+        return index >= 0 && index < ChildCount() ? children[index].get() : nullptr;
+    }
     // Child by path of names separated by '/', inactive children included.
     GameObject* FindChild(std::string_view path) const;
     int SiblingIndex() const;
