@@ -16,14 +16,6 @@
 
 class Scene;
 
-// One component in the engine's walk, with the phases it wanted when collected (both while it
-// has not started), so a walk passes over the others without touching them.
-struct WalkEntry {
-    Component* component;
-    bool update;
-    bool fixed;
-};
-
 class GameObject final : public Tracked {
 public:
     // Creates an object under `parent`, or as a root of the active scene when parent is null.
@@ -144,6 +136,8 @@ private:
     }
     void AddChild(std::unique_ptr<GameObject> child);
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
+    // DetachChild without telling the engine, for a child whose branch already left the walks.
+    std::unique_ptr<GameObject> TakeChild(GameObject* child);
     void CollectSubtree(std::vector<GameObject*>& out);
     void MarkDestroying();
     // Runs OnEnable/OnDisable (and Awake on first activation) for the subtree after its
@@ -162,8 +156,9 @@ private:
     Transform transformData{*this};
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> children;
-    // The engine's walk: what it visits in this branch, valid while walkStamp is its epoch.
-    std::vector<WalkEntry> walkSnapshot;
+    // The engine's walks: the components they visit in this branch, in tree order, valid while
+    // walkStamp is the engine's epoch.
+    std::vector<Component*> walkSnapshot;
     std::uint64_t walkStamp = 0;
 };
 
