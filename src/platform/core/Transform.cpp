@@ -5,7 +5,9 @@
 
 glm::vec3 Transform::LocalEulerAngles() const { return MathUtil::ToEuler(localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-    localRotation = MathUtil::Euler(d);
+    const glm::quat q = MathUtil::Euler(d);
+    if (Same(q, localRotation)) return;
+    localRotation = q;
     Moved();
 }
 
@@ -16,7 +18,9 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& target) {
     const Transform* p = Parent();
-    localPosition = p ? p->InverseTransformPoint(target) : target;
+    const glm::vec3 local = p ? p->InverseTransformPoint(target) : target;
+    if (Same(local, localPosition)) return;
+    localPosition = local;
     Translated();
 }
 
@@ -27,7 +31,9 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& target) {
     const Transform* p = Parent();
-    localRotation = glm::normalize(p ? glm::inverse(p->Rotation()) * target : target);
+    const glm::quat local = glm::normalize(p ? glm::inverse(p->Rotation()) * target : target);
+    if (Same(local, localRotation)) return;
+    localRotation = local;
     Moved();
 }
 

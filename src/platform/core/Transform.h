@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 class GameObject;
@@ -20,18 +21,24 @@ public:
 
     GameObject& gameObject() const { return owner; }
 
+    // Setting the pose a transform already has, to the bit, changes nothing: the cached world
+    // pose stays (a face turned to a camera that did not move is set the same every step).
     const glm::vec3& LocalPosition() const { return localPosition; }
     void SetLocalPosition(const glm::vec3& p) {
+        if (Same(p, localPosition)) return;
         localPosition = p;
         Translated();
     }
     const glm::quat& LocalRotation() const { return localRotation; }
     void SetLocalRotation(const glm::quat& q) {
-        localRotation = glm::normalize(q);
+        const glm::quat n = glm::normalize(q);
+        if (Same(n, localRotation)) return;
+        localRotation = n;
         Moved();
     }
     const glm::vec3& LocalScale() const { return localScale; }
     void SetLocalScale(const glm::vec3& s) {
+        if (Same(s, localScale)) return;
         localScale = s;
         Moved();
     }
@@ -90,6 +97,12 @@ public:
 private:
     static inline std::uint64_t changeCount = 0;
     static inline std::uint64_t stampCounter = 0;
+
+    // Bit for bit: a negative zero is a change, and so is anything set to NaN.
+    template <typename T>
+    static bool Same(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
 
     void Moved() {
         ++changeCount;
