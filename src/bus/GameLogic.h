@@ -8,6 +8,7 @@
 // outlive the scene (ResetStatics puts them back for tests). Main thread only. A missing
 // scene object or resource logs one error; the level still builds as far as it can.
 #include "bus/BusPiece.h"
+#include "bus/BusRules.h"
 #include "platform/core/Component.h"
 #include "shell/ClickedUIChecker.h"
 
@@ -39,14 +40,16 @@ public:
     static std::vector<int>& LevelHasBusColorList();
     static void ResetStatics();
 
-    static GameLogic* Instance();
+    // Inline: passengers and buses ask for it on every step.
+    static GameLogic* Instance() { return instance; }
 
     // Scene setting: shuffle colours per level.
     bool useRandomColor = true;
 
     std::vector<Handle<BusEx>> BusExList;
     std::vector<Handle<PassengerEx>> passengerExList;
-    std::map<int, Handle<WaitPosEx>> waitPosDic;
+    // The slots by index; empty where the scene lacks one.
+    std::array<Handle<WaitPosEx>, BusRules::kSlotCount> waitPosDic;
     std::map<int, std::vector<Handle<BusEx>>> colorBoardBusDic;
     std::vector<Handle<GameObject>> MapObjList;
     std::vector<int> busCupIdx;
@@ -149,4 +152,6 @@ private:
     RoutineHandle winRoutine, failRoutine;
     int finishOpened = 0, failOpened = 0;
     Handle<QueueLife> life;
+    // The first GameLogic awake; ResetStatics leaves it alone.
+    static inline GameLogic* instance = nullptr;
 };
