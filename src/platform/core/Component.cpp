@@ -19,7 +19,7 @@ struct Component::TypePhases {
 Component::~Component() {
     if (Engine::HasCurrent()) {
         Engine::Current().DropFromWalks(*this);
-        Engine::Current().Routines().StopOwnedBy(this);
+        if (ranRoutines) Engine::Current().Routines().StopOwnedBy(this);
     }
 }
 
@@ -93,10 +93,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
                      owner ? owner->Path() : "<none>");
         return {};
     }
+    ranRoutines = true;
     return Engine::Current().Routines().Start(std::move(routine), this, LifeToken());
 }
 
-void Component::StopAllRoutines() { Engine::Current().Routines().StopOwnedBy(this); }
+void Component::StopAllRoutines() {
+    if (ranRoutines) Engine::Current().Routines().StopOwnedBy(this);
+}
 
 void Component::Destroy(Component* component) {
     if (!component || component->pendingDestroy) return;

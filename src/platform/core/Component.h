@@ -89,6 +89,8 @@ private:
     bool wantsUpdate = true;
     bool wantsFixedUpdate = true;
     bool fixedPaused = false;
+    // It started a routine once: only then is there any routine of its own to stop.
+    bool ranRoutines = false;
     // Where the engine's fixed and update walks hold this component; the engine checks a slot
     // against its walk before trusting it.
     std::uint32_t walkSlot[2] = {kNoWalkSlot, kNoWalkSlot};

@@ -278,7 +278,9 @@ void GameObject::NotifyActivation(GameObject* root, bool nowActive) {
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
-        affected.emplace_back(o);
+        // An object with no components has nothing to call; one given a component by a
+        // callback meanwhile has it woken by AddComponent itself.
+        if (!o->components.empty()) affected.emplace_back(o);
         for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) {
             if ((*it)->activeSelf) stack.push_back(it->get());
         }
@@ -305,7 +307,7 @@ void GameObject::NotifyActivation(GameObject* root, bool nowActive) {
                     c->enabledNotified = false;
                     c->OnDisable();
                 }
-                routines.StopOwnedBy(c);
+                if (c->ranRoutines) routines.StopOwnedBy(c);
             }
         }
     }
