@@ -90,13 +90,14 @@ void Transform::Translated() {
         worldStamp = ++stampCounter;
         inverseStale = true;
     }
-    for (int i = 0, n = ChildCount(); i < n; ++i) GetChild(i)->MarkStale();
+    MarkChildrenStale();
 }
 
 void Transform::Recompute() const {
     if (const Transform* p = Parent()) {
         world = AffineProduct(p->LocalToWorldMatrix(), LocalMatrix());
         worldRotation = p->Rotation() * localRotation;
+        p->childrenStale = false;
     } else {
         world = LocalMatrix();
         worldRotation = localRotation;
@@ -109,7 +110,13 @@ void Transform::Recompute() const {
 void Transform::MarkStale() {
     if (stale) return;  // everything below is stale already
     stale = true;
+    MarkChildrenStale();
+}
+
+void Transform::MarkChildrenStale() {
+    if (childrenStale) return;
     for (int i = 0, n = ChildCount(); i < n; ++i) GetChild(i)->MarkStale();
+    childrenStale = true;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

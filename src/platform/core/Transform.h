@@ -112,6 +112,7 @@ private:
     // dropped, as pieces and passengers move every step and read their position the next.
     void Translated();
     void MarkStale();
+    void MarkChildrenStale();
     void Refresh() const {
         if (stale) Recompute();
     }
@@ -129,4 +130,7 @@ private:
     mutable std::uint64_t worldStamp = 0;
     mutable bool stale = true;
     mutable bool inverseStale = true;
+    // Every child is stale: moving this transform again need not tell them. A child made fresh
+    // clears it; a child added is stale already.
+    mutable bool childrenStale = false;
 };
