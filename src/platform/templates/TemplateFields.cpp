@@ -1,7 +1,9 @@
 #include "platform/templates/TemplateFields.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -39,20 +41,44 @@ bool ParseColor(const nlohmann::json& value, glm::vec4& out) {
 TemplateFields::TemplateFields(const nlohmann::json& o, std::string ctx)
     : object(o), context(std::move(ctx)) {}
 
+TemplateFields::TemplateFields(const nlohmann::json& o, const std::string& src,
+                               const GameObject& at, const std::string* comp)
+    : object(o), source(&src), where(&at), component(comp) {}
+
+const std::string& TemplateFields::Context() const {
+    if (context.empty() && source) {
+        context = *source + ": " + where->Path();
+        if (component) context += "/" + *component;
+    }
+    return context;
+}
+
 bool TemplateFields::Has(const std::string& key) const {
     return object.is_object() && object.contains(key);
+}
+
+void TemplateFields::MarkUsed(const std::string& storedKey) {
+    for (const std::string* k : used) {
+        if (k == &storedKey) return;
+    }
+    used.push_back(&storedKey);
+}
+
+void TemplateFields::Ignore(const std::string& key) {
+    if (!object.is_object()) return;
+    if (auto it = object.find(key); it != object.end()) MarkUsed(it.key());
 }
 
 const nlohmann::json* TemplateFields::Lookup(const std::string& key) {
     if (!object.is_object()) return nullptr;
     auto it = object.find(key);
     if (it == object.end()) return nullptr;
-    used.insert(key);
+    MarkUsed(it.key());
     return &*it;
 }
 
 void TemplateFields::WrongType(const std::string& key, const char* expected) const {
-    Log::Error("Template: {}: \"{}\" should be {}; using the default", context, key, expected);
+    Log::Error("Template: {}: \"{}\" should be {}; using the default", Context(), key, expected);
 }
 
 float TemplateFields::Float(const std::string& key, float fallback) {
@@ -176,8 +202,8 @@ int TemplateFields::ReportUnknown() const {
     if (!object.is_object()) return 0;
     int unknown = 0;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (used.count(it.key())) continue;
-        Log::Warning("Template: {}: unknown key \"{}\"", context, it.key());
+        if (std::find(used.begin(), used.end(), &it.key()) != used.end()) continue;
+        Log::Warning("Template: {}: unknown key \"{}\"", Context(), it.key());
         ++unknown;
     }
     return unknown;

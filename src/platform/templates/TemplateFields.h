@@ -5,14 +5,20 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
-#include <set>
 #include <string>
 #include <vector>
+
+class GameObject;
 
 class TemplateFields {
 public:
     // `context` names the place for log lines ("Prefab/RoleModel: Body/BoxCollider").
     TemplateFields(const nlohmann::json& object, std::string context);
+    // The same place as "<source>: <object's path>[/<component>]", put into words only when a
+    // log line needs it: a level builds thousands of these and logs none. The three must
+    // outlive the fields.
+    TemplateFields(const nlohmann::json& object, const std::string& source,
+                   const GameObject& where, const std::string* component = nullptr);
 
     bool Has(const std::string& key) const;
     float Float(const std::string& key, float fallback);
@@ -30,18 +36,23 @@ public:
     const nlohmann::json* Raw(const std::string& key);
 
     // Marks keys that the caller handles itself as read.
-    void Ignore(const std::string& key) { used.insert(key); }
+    void Ignore(const std::string& key);
     // Logs one warning per key that was never read; returns how many there were.
     int ReportUnknown() const;
-    const std::string& Context() const { return context; }
+    const std::string& Context() const;
 
 private:
     const nlohmann::json* Lookup(const std::string& key);
+    void MarkUsed(const std::string& storedKey);
     void WrongType(const std::string& key, const char* expected) const;
 
     const nlohmann::json& object;
-    std::string context;
-    std::set<std::string> used;
+    mutable std::string context;  // empty until needed when the parts below are set
+    const std::string* source = nullptr;
+    const GameObject* where = nullptr;
+    const std::string* component = nullptr;
+    // The keys read, as the object's own key strings (a handful per object).
+    std::vector<const std::string*> used;
 };
 
 // Parses a colour value as TemplateFields::Color does; false when it is not one.
