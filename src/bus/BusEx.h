@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-class BusEx : public Component {
+class BusEx final : public Component {
 public:
     static constexpr float kRayLength = 100;
 

@@ -14,7 +14,7 @@
 
 class BusEx;
 
-class PassengerEx : public Component {
+class PassengerEx final : public Component {
 public:
     int PassengerColor = -1;
     std::vector<glm::vec3> posList;

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 class Scene;
@@ -82,7 +84,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components) {
             if (c->pendingDestroy) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -90,7 +92,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->pendingDestroy) out.push_back(t);
         }
         return out;
     }
@@ -120,6 +122,17 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
 private:
+    // A final type is matched by its exact type, far cheaper than a cast: renderers, buses and
+    // rect transforms are looked up on every change of colour, tap and frame.
+    template <typename T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+
     friend class Scene;
     friend class SceneManager;
     friend class Component;
