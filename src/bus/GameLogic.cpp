@@ -655,6 +655,10 @@ void GameLogic::FlushPassengerLeftCount() {
         GameObject* o = digitObjs[k].Get();
         if (!o) continue;
         o->SetActive(shown[k]);
-        if (shown[k]) BusServices::SetSprite(*o, "Sprite/NumFont/" + std::to_string(digit[k]));
+        // Only this sets the digits' pictures: one that already shows its digit keeps it.
+        if (shown[k] && digitSprites[k] != digit[k]) {
+            BusServices::SetSprite(*o, "Sprite/NumFont/" + std::to_string(digit[k]));
+            digitSprites[k] = digit[k];
+        }
     }
 }

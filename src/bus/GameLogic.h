@@ -147,6 +147,7 @@ private:
     Handle<GameObject> bornPos, cornerPos, boardPos, leftPoint, rightPoint, winEff;
     Handle<GameObject> sceneTop, building;
     std::array<Handle<GameObject>, 3> digitObjs;
+    std::array<int, 3> digitSprites{-1, -1, -1};  // the digit each one's picture shows
     std::array<std::string, 3> busOrigin;
     std::array<std::array<std::string, 10>, 3> seatMats;  // FourSeatMat, SixSeatMat, TenSeatMat
     RoutineHandle winRoutine, failRoutine;
