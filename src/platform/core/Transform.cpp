@@ -67,9 +67,18 @@ const glm::mat4& Transform::WorldToLocalMatrix() const {
 }
 
 namespace {
-// Where affine `a` takes point `p`.
-glm::vec4 AffinePoint(const glm::mat4& a, const glm::vec3& p) {
-    return glm::vec4(glm::mat3(a) * p + glm::vec3(a[3]), 1);
+// Where affine `a` takes point `p`: mat3(a) * p + a[3], summed in glm's order (so to the same
+// bits) without building the 3x3 matrix.
+inline glm::vec4 AffinePoint(const glm::mat4& a, const glm::vec3& p) {
+    return glm::vec4(glm::vec3(a[0]) * p.x + glm::vec3(a[1]) * p.y + glm::vec3(a[2]) * p.z +
+                         glm::vec3(a[3]),
+                     1);
+}
+
+// The x, y and z of glm's m * vec4(p, 1), with its sums in its order: (c0 x + c1 y) + (c2 z + c3).
+inline glm::vec3 PointTimes(const glm::mat4& m, const glm::vec3& p) {
+    return (glm::vec3(m[0]) * p.x + glm::vec3(m[1]) * p.y) +
+           (glm::vec3(m[2]) * p.z + glm::vec3(m[3]));
 }
 
 // a * b for two affine matrices (last row 0 0 0 1), as every pose matrix is: a quarter of the
@@ -120,11 +129,11 @@ void Transform::MarkChildrenStale() {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+    return PointTimes(LocalToWorldMatrix(), local);
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
+    return PointTimes(WorldToLocalMatrix(), world);
 }
 
 void Transform::Translate(const glm::vec3& delta, Space space) {

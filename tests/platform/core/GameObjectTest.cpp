@@ -5,6 +5,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,32 @@ TEST_F(GameObjectTest, SettingThePoseAlreadySetKeepsTheCacheAndAnyOtherBitsDoNot
     const std::uint64_t stamp = seat->transform().WorldStamp();
     bus->transform().SetLocalPosition({-0.0f, 0, 0});
     EXPECT_NE(seat->transform().WorldStamp(), stamp);
+}
+
+TEST_F(GameObjectTest, PointsGoThroughPosesToTheBitsOfTheMatrixProducts) {
+    // Points are carried through poses by shorter sums than glm's products, in the same order:
+    // a piece set where it stood must come out where it stood, not a hair away.
+    GameObject* board = GameObject::Create("Board");
+    board->transform().SetLocalPosition({-1.2f, 0.3f, -2.4f});
+    board->transform().SetLocalEulerAngles({10, -45.3f, 5});
+    board->transform().SetLocalScale({0.9f, 1.1f, 0.9f});
+    GameObject* bus = GameObject::Create("Bus", board);
+    const glm::vec3 points[] = {{0, 0, 0}, {1.6f, 0, 6}, {-3.25f, 0.5f, 7.75f}, {1e-3f, -2, 1e4f}};
+    auto same = [](const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const glm::vec3& p : points) {
+        const Transform& t = board->transform();
+        EXPECT_TRUE(same(t.TransformPoint(p), glm::vec3(t.LocalToWorldMatrix() * glm::vec4(p, 1))));
+        EXPECT_TRUE(
+            same(t.InverseTransformPoint(p), glm::vec3(t.WorldToLocalMatrix() * glm::vec4(p, 1))));
+        const glm::mat4& parent = t.LocalToWorldMatrix();
+        const glm::vec3 expected = glm::mat3(parent) * p + glm::vec3(parent[3]);
+        bus->transform().SetLocalPosition(p);  // computed afresh from the parent
+        EXPECT_TRUE(same(bus->transform().Position(), expected));
+        bus->transform().SetLocalPosition(p + glm::vec3(1));
+        (void)bus->transform().Position();
+        bus->transform().SetLocalPosition(p);  // moved along from a fresh pose
+        EXPECT_TRUE(same(bus->transform().Position(), expected));
+    }
 }
 
 TEST_F(GameObjectTest, EulerAnglesRoundTrip) {
