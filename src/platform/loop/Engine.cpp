@@ -114,13 +114,23 @@ Engine::WalkEntry* Engine::EntryOf(Component& c, Walk which) {
     return slot < walk.size() && walk[slot].component == &c ? &walk[slot] : nullptr;
 }
 
+void Engine::MarkRecheck(WalkEntry& entry) {
+    if (entry.recheck) return;
+    entry.recheck = true;
+    ++walkRechecks;
+}
+
+bool Engine::WalksNeedTidying() const {
+    // A component that may no longer be live costs a look on every walk, one with no work left
+    // a call: those go at once. A hole costs next to nothing until there are many.
+    if (walkRechecks > 0 || walkRetirees) return true;
+    return walkHoles > 0 && walkHoles * 8 >= walks[kFixedWalk].size() + walks[kUpdateWalk].size();
+}
+
 void Engine::MarkRecheck(GameObject& object) {
     for (auto& c : object.components) {
         for (Walk which : {kFixedWalk, kUpdateWalk}) {
-            if (WalkEntry* e = EntryOf(*c, which)) {
-                e->recheck = true;
-                walksUntidy = true;
-            }
+            if (WalkEntry* e = EntryOf(*c, which)) MarkRecheck(*e);
         }
     }
     for (auto& child : object.children) {
@@ -144,10 +154,7 @@ void Engine::BranchJoinsWalks(GameObject& branch) {
 void Engine::ComponentLeavesWalks(Component& c) {
     ++treeVersion;
     for (Walk which : {kFixedWalk, kUpdateWalk}) {
-        if (WalkEntry* e = EntryOf(c, which)) {
-            e->recheck = true;
-            walksUntidy = true;
-        }
+        if (WalkEntry* e = EntryOf(c, which)) MarkRecheck(*e);
     }
     WalkBranchIdle(c.owner);
 }
@@ -163,8 +170,9 @@ void Engine::ComponentJoinsWalks(Component& c) {
 void Engine::DropFromWalks(Component& c) {
     for (Walk which : {kFixedWalk, kUpdateWalk}) {
         if (WalkEntry* e = EntryOf(c, which)) {
+            if (e->recheck) --walkRechecks;
             e->component = nullptr;
-            walksUntidy = true;
+            ++walkHoles;
         }
     }
 }
@@ -212,7 +220,9 @@ void Engine::CollectWalks() {
         }
     }
     walkStale = false;
-    walksUntidy = false;
+    walkRechecks = 0;
+    walkHoles = 0;
+    walkRetirees = false;
 }
 
 void Engine::CompactWalks() {
@@ -234,7 +244,9 @@ void Engine::CompactWalks() {
         }
         walk.resize(kept);
     }
-    walksUntidy = false;
+    walkRechecks = 0;
+    walkHoles = 0;
+    walkRetirees = false;
 }
 
 void Engine::RunFixedStep() {
@@ -370,5 +382,5 @@ void Engine::FlushDestroyed() {
             }
         }
     }
-    if (walksUntidy && !walking) CompactWalks();
+    if (!walking && WalksNeedTidying()) CompactWalks();
 }

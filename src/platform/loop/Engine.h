@@ -134,7 +134,7 @@ public:
     // The component paused or resumed its FixedUpdate.
     void FixedPauseChanged(Component& component);
     // The component found it has no work in a phase: its entry can go at the end of the frame.
-    void PhaseRetired() { walksUntidy = true; }
+    void PhaseRetired() { walkRetirees = true; }
 
 private:
     // One component in a walk.
@@ -161,6 +161,9 @@ private:
     WalkEntry* EntryOf(Component& c, Walk which);
     // Marks every live component at and under `object` for a look before it is called.
     void MarkRecheck(GameObject& object);
+    void MarkRecheck(WalkEntry& entry);
+    // Whether the end of the frame should drop the entries with nothing to call.
+    bool WalksNeedTidying() const;
     // Drops the entries of deleted components, of components no longer live and of phases a
     // component has no work in.
     void CompactWalks();
@@ -185,7 +188,9 @@ private:
     unsigned long long treeVersion = 1;
     bool walkStale = true;                // the walks must be collected again
     bool walking = false;                 // a walk is under way: its list must keep its places
-    bool walksUntidy = false;             // some entries are for nothing to call
+    size_t walkRechecks = 0;              // entries marked for a look since the last tidy
+    size_t walkHoles = 0;                 // entries of deleted components
+    bool walkRetirees = false;            // some component found it has no work in a phase
     std::uint64_t walkEpoch = 1;          // branch snapshots taken at another epoch are stale
     double startMonotonic = 0;
     int awakeSuspended = 0;
