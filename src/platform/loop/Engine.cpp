@@ -201,6 +201,7 @@ const std::vector<Component*>& Engine::Snapshot(GameObject& object) {
 }
 
 void Engine::CollectWalks() {
+    assert(!walking);
     walkBuffer.clear();
     for (Scene* scene : {persistentScene.get(), activeScene.get()}) {
         const std::vector<Component*>& all = Snapshot(scene->Root());
@@ -226,6 +227,7 @@ void Engine::CollectWalks() {
 }
 
 void Engine::CompactWalks() {
+    assert(!walking);
     for (Walk which : {kFixedWalk, kUpdateWalk}) {
         std::vector<WalkEntry>& walk = walks[which];
         size_t kept = 0;
@@ -277,9 +279,10 @@ void Engine::WalkActive(Walk which, Phase phase) {
         explicit Walking(bool& f) : flag(f) { flag = true; }
         ~Walking() { flag = false; }
     } walkingNow(walking);
-    std::vector<WalkEntry>& walk = walks[which];
+    const WalkEntry* const walk = walks[which].data();
+    const size_t count = walks[which].size();
     const unsigned long long startVersion = treeVersion;
-    for (size_t i = 0; i < walk.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const WalkEntry entry = walk[i];
         Component* c = entry.component;
         if (!c || entry.paused) continue;
