@@ -103,9 +103,7 @@ bool Engine::WalksSkip(const GameObject& object) const {
 }
 
 bool Engine::InWalks(Component& c) {
-    if (!c.enabled || !c.awoken || c.pendingDestroy) return false;
-    c.SettleIfIdleType();
-    return !c.started || c.wantsUpdate || c.wantsFixedUpdate;
+    return c.enabled && c.awoken && !c.pendingDestroy && HasFrameWork(c);
 }
 
 Engine::WalkEntry* Engine::EntryOf(Component& c, Walk which) {
@@ -151,15 +149,22 @@ void Engine::BranchJoinsWalks(GameObject& branch) {
     if (!Snapshot(branch).empty()) WalkBranchChanged(branch.parent);
 }
 
+bool Engine::HasFrameWork(Component& c) {
+    c.SettleIfIdleType();
+    return !c.started || c.wantsUpdate || c.wantsFixedUpdate;
+}
+
 void Engine::ComponentLeavesWalks(Component& c) {
     ++treeVersion;
     for (Walk which : {kFixedWalk, kUpdateWalk}) {
         if (WalkEntry* e = EntryOf(c, which)) MarkRecheck(*e);
     }
-    WalkBranchIdle(c.owner);
+    // One with no per-frame work (a collider switched off) was in no snapshot.
+    if (HasFrameWork(c)) WalkBranchIdle(c.owner);
 }
 
 void Engine::ComponentJoinsWalks(Component& c) {
+    if (!HasFrameWork(c)) return;
     if (c.owner && c.owner->ActiveInHierarchy() && InWalks(c)) {
         WalkBranchChanged(c.owner);
     } else {

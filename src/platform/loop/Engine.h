@@ -157,6 +157,7 @@ private:
     const std::vector<Component*>& Snapshot(GameObject& object);
     // Enabled, awake, not being destroyed, and with some per-frame work (or not started yet).
     static bool InWalks(Component& c);
+    static bool HasFrameWork(Component& c);
     // The component's entry in a walk, or null.
     WalkEntry* EntryOf(Component& c, Walk which);
     // Marks every live component at and under `object` for a look before it is called.
