@@ -86,13 +86,14 @@ void PassengerEx::ApplyYaw(float yaw) {
 }
 
 void PassengerEx::TurnFaceToCamera() {
-    if (!face || !face->ActiveSelf()) return;
+    GameObject* f = face.Get();
+    if (!f || !f->ActiveSelf()) return;
     GameLogic* logic = GameLogic::Instance();
     GameObject* camera = logic ? logic->MainCamera() : nullptr;
     if (!camera) return;
     // Face the camera: the sprite's forward points away from it.
     const glm::vec3 from = camera->transform().Position();
-    face->transform().SetRotation(MathUtil::LookRotation(face->transform().Position() - from));
+    f->transform().SetRotation(MathUtil::LookRotation(f->transform().Position() - from));
 }
 
 void PassengerEx::FixedUpdate() {
