@@ -67,8 +67,13 @@ bool Material::HasProperty(std::string_view key) const {
 }
 
 void Material::ApplyJson(const nlohmann::json& object, const std::string& context) {
+    ApplyJson(object, [&] { return context; });
+}
+
+void Material::ApplyJson(const nlohmann::json& object,
+                         const std::function<std::string()>& context) {
     if (!object.is_object()) {
-        Log::Error("Material: {}: expected an object of properties", context);
+        Log::Error("Material: {}: expected an object of properties", context());
         return;
     }
     for (auto it = object.begin(); it != object.end(); ++it) {
@@ -80,7 +85,7 @@ void Material::ApplyJson(const nlohmann::json& object, const std::string& contex
         } else if (ParseColor(*it, c)) {
             SetColor(key, c);
         } else {
-            Log::Error("Material: {}: \"{}\" is neither a colour nor a number", context, key);
+            Log::Error("Material: {}: \"{}\" is neither a colour nor a number", context(), key);
         }
     }
 }
