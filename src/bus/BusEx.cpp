@@ -66,6 +66,7 @@ void BusEx::Awake() {
         if (roleFaces.back()) roleFaces.back()->SetActive(false);
     }
     starHideCoroutines.resize(roles.size());
+    faceTurned.resize(roleFaces.size());
     for (int k = 0; k < 3; ++k) {
         rayTrans.emplace_back(self.FindChild("Ray" + std::to_string(k)));
         if (!rayTrans.back()) Log::Error("BusEx: {} lacks Ray{}", self.Path(), k);
@@ -270,10 +271,16 @@ void BusEx::FixedUpdate() {
         GameLogic* logic = GameLogic::Instance();
         GameObject* camera = logic ? logic->MainCamera() : nullptr;
         if (camera) {
-            for (const Handle<GameObject>& f : roleFaces) {
+            const Transform& cam = camera->transform();
+            const std::uint64_t cameraStamp = cam.WorldStamp();
+            for (size_t k = 0; k < roleFaces.size(); ++k) {
+                GameObject* f = roleFaces[k].Get();
                 if (!f) continue;
-                f->transform().SetRotation(MathUtil::LookRotation(f->transform().Position() -
-                                                                  camera->transform().Position()));
+                Transform& t = f->transform();
+                FaceTurn& last = faceTurned[k];
+                if (last.face == t.WorldStamp() && last.camera == cameraStamp) continue;
+                t.SetRotation(MathUtil::LookRotation(t.Position() - cam.Position()));
+                last = {t.WorldStamp(), cameraStamp};
             }
         }
     }

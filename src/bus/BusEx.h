@@ -12,11 +12,12 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-class BusEx : public Component {
+class BusEx final : public Component {
 public:
     static constexpr float kRayLength = 100;
 
@@ -95,6 +96,13 @@ private:
     std::vector<Handle<GameObject>> rayTrans;
     std::vector<Handle<GameObject>> roles, stars, roleFaces;
     std::vector<RoutineHandle> starHideCoroutines;
+    // The world stamps of each seated face and of the camera when the face was last turned to
+    // it: while neither moved, turning it again would set the same bits.
+    struct FaceTurn {
+        std::uint64_t face = 0;
+        std::uint64_t camera = 0;
+    };
+    std::vector<FaceTurn> faceTurned;
     Handle<GameObject> hitEff;
     float bumpTime = 0;
 };

@@ -25,7 +25,6 @@ namespace {
 struct Statics {
     GameLogic::ColorMapping mapping;
     std::vector<int> levelHasBusColorList;
-    GameLogic* instance = nullptr;
 };
 
 Statics& S() {
@@ -52,12 +51,7 @@ std::vector<int>& GameLogic::LevelHasBusColorList() {
     return S().levelHasBusColorList;
 }
 void GameLogic::ResetStatics() {
-    GameLogic* keep = S().instance;
     S() = Statics{};
-    S().instance = keep;
-}
-GameLogic* GameLogic::Instance() {
-    return S().instance;
 }
 
 void GameLogic::Load(TemplateFields& fields) {
@@ -65,7 +59,7 @@ void GameLogic::Load(TemplateFields& fields) {
 }
 
 void GameLogic::Awake() {
-    if (!S().instance) S().instance = this;
+    if (!instance) instance = this;
     FindSceneObjects();
     SetBusSkin();
     RandomColorGroup();
@@ -130,7 +124,7 @@ void GameLogic::Start() {
 }
 
 void GameLogic::OnDestroy() {
-    if (S().instance == this) S().instance = nullptr;
+    if (instance == this) instance = nullptr;
     ViewManager::SetMainModeChecker(nullptr);
 }
 
@@ -345,7 +339,7 @@ void GameLogic::ClearMap() {
     BusExList.clear();
     busWaitToLeave.clear();
     busLeaving = false;
-    for (auto& [p, slot] : waitPosDic) {
+    for (const Handle<WaitPosEx>& slot : waitPosDic) {
         if (slot) slot->Reset();
     }
     for (auto& [c, list] : colorBoardBusDic) list.clear();
@@ -404,8 +398,7 @@ glm::vec3 GameLogic::GetEmptyWaitPos(int& slot, bool onlyCheck) {
 }
 
 WaitPosEx* GameLogic::GetWaitPos(int slot) const {
-    auto it = waitPosDic.find(slot);
-    return it == waitPosDic.end() ? nullptr : it->second.Get();
+    return slot >= 0 && slot < BusRules::kSlotCount ? waitPosDic[slot].Get() : nullptr;
 }
 
 void GameLogic::SetBusInWait(BusEx* bus, int slot) {
@@ -662,6 +655,10 @@ void GameLogic::FlushPassengerLeftCount() {
         GameObject* o = digitObjs[k].Get();
         if (!o) continue;
         o->SetActive(shown[k]);
-        if (shown[k]) BusServices::SetSprite(*o, "Sprite/NumFont/" + std::to_string(digit[k]));
+        // Only this sets the digits' pictures: one that already shows its digit keeps it.
+        if (shown[k] && digitSprites[k] != digit[k]) {
+            BusServices::SetSprite(*o, "Sprite/NumFont/" + std::to_string(digit[k]));
+            digitSprites[k] = digit[k];
+        }
     }
 }

@@ -8,6 +8,7 @@
 // outlive the scene (ResetStatics puts them back for tests). Main thread only. A missing
 // scene object or resource logs one error; the level still builds as far as it can.
 #include "bus/BusPiece.h"
+#include "bus/BusRules.h"
 #include "platform/core/Component.h"
 #include "shell/ClickedUIChecker.h"
 
@@ -39,14 +40,16 @@ public:
     static std::vector<int>& LevelHasBusColorList();
     static void ResetStatics();
 
-    static GameLogic* Instance();
+    // Inline: passengers and buses ask for it on every step.
+    static GameLogic* Instance() { return instance; }
 
     // Scene setting: shuffle colours per level.
     bool useRandomColor = true;
 
     std::vector<Handle<BusEx>> BusExList;
     std::vector<Handle<PassengerEx>> passengerExList;
-    std::map<int, Handle<WaitPosEx>> waitPosDic;
+    // The slots by index; empty where the scene lacks one.
+    std::array<Handle<WaitPosEx>, BusRules::kSlotCount> waitPosDic;
     std::map<int, std::vector<Handle<BusEx>>> colorBoardBusDic;
     std::vector<Handle<GameObject>> MapObjList;
     std::vector<int> busCupIdx;
@@ -144,9 +147,12 @@ private:
     Handle<GameObject> bornPos, cornerPos, boardPos, leftPoint, rightPoint, winEff;
     Handle<GameObject> sceneTop, building;
     std::array<Handle<GameObject>, 3> digitObjs;
+    std::array<int, 3> digitSprites{-1, -1, -1};  // the digit each one's picture shows
     std::array<std::string, 3> busOrigin;
     std::array<std::array<std::string, 10>, 3> seatMats;  // FourSeatMat, SixSeatMat, TenSeatMat
     RoutineHandle winRoutine, failRoutine;
     int finishOpened = 0, failOpened = 0;
     Handle<QueueLife> life;
+    // The first GameLogic awake; ResetStatics leaves it alone.
+    static inline GameLogic* instance = nullptr;
 };

@@ -53,6 +53,7 @@ void PassengerEx::WalkPath(std::vector<glm::vec3> path) {
     posList = std::move(path);
     tempTarget = {BusRules::kNoTarget, 0, 0};
     move = true;
+    PauseFixedUpdate(false);
 }
 
 void PassengerEx::GoToBus(BusEx* bus, bool promise) {
@@ -69,6 +70,7 @@ void PassengerEx::GoToBus(BusEx* bus, bool promise) {
     };
     tempTarget = {BusRules::kNoTarget, 0, 0};
     move = true;
+    PauseFixedUpdate(false);
 }
 
 Routine PassengerEx::SeatLater(Handle<BusEx> bus) {
@@ -84,17 +86,22 @@ void PassengerEx::ApplyYaw(float yaw) {
 }
 
 void PassengerEx::TurnFaceToCamera() {
-    if (!face || !face->ActiveSelf()) return;
+    GameObject* f = face.Get();
+    if (!f || !f->ActiveSelf()) return;
     GameLogic* logic = GameLogic::Instance();
     GameObject* camera = logic ? logic->MainCamera() : nullptr;
     if (!camera) return;
     // Face the camera: the sprite's forward points away from it.
     const glm::vec3 from = camera->transform().Position();
-    face->transform().SetRotation(MathUtil::LookRotation(face->transform().Position() - from));
+    f->transform().SetRotation(MathUtil::LookRotation(f->transform().Position() - from));
 }
 
 void PassengerEx::FixedUpdate() {
-    if (!move) return;
+    // Standing still, most of the queue most of the time: no step until the next walk.
+    if (!move) {
+        PauseFixedUpdate(true);
+        return;
+    }
     GameLogic* logic = GameLogic::Instance();
     const float dt = Time::FixedDeltaTime();
     const float speed = logic ? logic->pMoveSpeed : PublicConst::RoleMoveSpeed;
@@ -102,6 +109,7 @@ void PassengerEx::FixedUpdate() {
     if (tempTarget.x == BusRules::kNoTarget) {
         if (posList.empty()) {
             move = false;
+            PauseFixedUpdate(true);
             if (boardEnd) {
                 auto end = std::move(boardEnd);
                 boardEnd = nullptr;

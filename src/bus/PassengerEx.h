@@ -14,10 +14,12 @@
 
 class BusEx;
 
-class PassengerEx : public Component {
+class PassengerEx final : public Component {
 public:
     int PassengerColor = -1;
     std::vector<glm::vec3> posList;
+    // Walking. Read it, but start a walk through WalkPath or GoToBus: they also wake the steps,
+    // which pause while the passenger stands still.
     bool move = false;
     glm::vec3 tempTarget{999, 0, 0};
     glm::vec3 tempPos{0};

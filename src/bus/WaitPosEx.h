@@ -11,7 +11,7 @@
 
 class BusEx;
 
-class WaitPosEx : public Component {
+class WaitPosEx final : public Component {
 public:
     static constexpr int UnlockCoinCost = 1000;
 

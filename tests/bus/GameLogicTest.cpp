@@ -6,6 +6,7 @@
 #include "bus/WaitPosEx.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/PublicConst.h"
 
@@ -17,6 +18,17 @@ class GameLogicTest : public BusPlayFixture {};
 glm::vec4 BodyColor(BusEx& bus) {
     GameObject* body = bus.gameObject().FindChild("LeaveOffset/offset/Body");
     return body->GetComponent<MeshRenderer>()->GetMaterial().Color();
+}
+
+// The shown digits' pictures, hundreds first ("125").
+std::string DigitPictures() {
+    std::string shown;
+    for (int k = 2; k >= 0; --k) {
+        GameObject* digit = GameObject::Find("MapBg/RoleLeftCount/" + std::to_string(k));
+        const auto* r = digit ? digit->GetComponent<SpriteRenderer>() : nullptr;
+        if (r && r->GetSprite()) shown += r->GetSprite()->path.back();
+    }
+    return shown;
 }
 
 glm::vec4 FigureColor(PassengerEx& p) {
@@ -117,6 +129,25 @@ TEST_F(GameLogicTest, PassengersLeftDigits) {
     EXPECT_EQ(logic.shownDigits[1], "2");
     EXPECT_EQ(logic.shownDigits[2], "1");
     EXPECT_TRUE(GameObject::Find("MapBg/RoleLeftCount/2"));
+
+    EXPECT_EQ(DigitPictures(), "125");
+}
+
+// The digits' pictures follow the count as passengers board, and when the level restarts.
+TEST_F(GameLogicTest, DigitPicturesFollowTheCount) {
+    GameLogic& logic = StartLevel(kPairs);  // queue: blue x4, red x8; bus0, bus1 red, bus2 blue
+    EXPECT_EQ(DigitPictures(), "16");
+    for (int bus : {2, 0}) {  // sixteen down to twelve, then below ten: the tens digit goes
+        TapBus(bus);
+        ASSERT_TRUE(WaitArrived(bus));
+    }
+    for (size_t left : {15u, 12u, 9u}) {
+        ASSERT_TRUE(StepUntil([&] { return logic.passengerExList.size() <= left; }, 10));
+        EXPECT_EQ(DigitPictures(), std::to_string(logic.passengerExList.size()));
+    }
+    logic.ClearMap();
+    Driver().StepFrame();
+    EXPECT_EQ(DigitPictures(), "16");
 }
 
 // Cups: none before level index 5; from 5 on "cupCount" pieces, limited by the pieces there are.

@@ -122,6 +122,36 @@ TEST_F(PierTest, FullBusesLeaveOneSecondApart) {
     EXPECT_TRUE(logic.BusExList.empty());
 }
 
+// A full bus's seated faces look at the camera for the second it takes to leave, and follow
+// the camera or the bus if either moves meanwhile.
+TEST_F(PierTest, SeatedFacesTurnToTheCameraWhileTheBusLeaves) {
+    GameLogic& logic = StartLevel(kLeftover);
+    SendBus(0);
+    Handle<BusEx> bus = Bus(0);
+    ASSERT_TRUE(StepUntil([&] { return bus && bus->busLeaveFaceFollow; }, 10));
+    Transform& camera = logic.MainCamera()->transform();
+    auto facesLookAway = [&] {
+        for (int seat = 0; seat < bus->Seats(); ++seat) {
+            const Transform& face = bus->RoleFace(seat)->transform();
+            const glm::vec3 away = glm::normalize(face.Position() - camera.Position());
+            if (glm::length(face.Forward() - away) > 1e-4f) return false;
+        }
+        return true;
+    };
+    auto step = [&] { GetEngine().Frame(0.02); };  // one fixed step
+    for (int i = 0; i < 10; ++i) step();  // the seat's shake is over: the bus stands still
+    EXPECT_TRUE(facesLookAway());
+    camera.SetPosition(camera.Position() + glm::vec3(3, 1, 0));
+    EXPECT_FALSE(facesLookAway());
+    step();
+    EXPECT_TRUE(facesLookAway());
+    bus->transform().SetPosition(bus->transform().Position() + glm::vec3(0, 0, 2));
+    EXPECT_FALSE(facesLookAway());
+    step();
+    EXPECT_TRUE(facesLookAway());
+    ASSERT_TRUE(bus->busLeaveFaceFollow);
+}
+
 // The last bus driving away wins, even with passengers still queued; the finish screen opens
 // 1.5 s after, the win effect shows meanwhile.
 TEST_F(PierTest, LastBusLeavingWinsWithPassengersQueued) {

@@ -11,6 +11,7 @@
 #include "platform/core/Handle.h"
 #include "platform/routine/Routine.h"
 
+#include <cstdint>
 #include <string>
 
 class GameObject;
@@ -50,9 +51,10 @@ public:
 
     virtual void Awake() {}
     virtual void OnEnable() {}
-    virtual void Start() {}
-    // The base versions do nothing and tell the engine not to call them again, so pieces
+    // The base versions of Start, Update and FixedUpdate do nothing and tell the engine not to
+    // call them again, for this object and for every later object of the same type, so pieces
     // without per-frame work cost nothing per frame. An override must not call them.
+    virtual void Start();
     virtual void Update(float dt);
     virtual void FixedUpdate();
     virtual void OnDisable() {}
@@ -60,9 +62,23 @@ public:
     // Trigger contact began between one of this object's colliders and `other`.
     virtual void OnTriggerEnter(BoxCollider& /*other*/) {}
 
+protected:
+    // While paused, FixedUpdate is not called and costs the walk next to nothing, but the
+    // component keeps its place in it, so resuming is as cheap: for a piece idle for long
+    // spells between bursts of work (a passenger standing in the queue).
+    void PauseFixedUpdate(bool paused);
+    bool FixedUpdatePaused() const { return fixedPaused; }
+
 private:
     friend class GameObject;
     friend class Engine;
+    struct TypePhases;
+
+    // What the engine has learnt about this component's type.
+    TypePhases& Phases();
+    // A component whose type leaves all three of Start, Update and FixedUpdate to the base
+    // versions counts as started with nothing to do, without ever being walked.
+    void SettleIfIdleType();
 
     GameObject* owner = nullptr;
     bool enabled = true;
@@ -72,6 +88,14 @@ private:
     bool pendingDestroy = false;
     bool wantsUpdate = true;
     bool wantsFixedUpdate = true;
+    bool fixedPaused = false;
+    // It started a routine once: only then is there any routine of its own to stop.
+    bool ranRoutines = false;
+    // Where the engine's fixed and update walks hold this component; the engine checks a slot
+    // against its walk before trusting it.
+    std::uint32_t walkSlot[2] = {kNoWalkSlot, kNoWalkSlot};
+    TypePhases* typePhases = nullptr;
+    static constexpr std::uint32_t kNoWalkSlot = 0xffffffffu;
 };
 
 // Component::GetComponent is defined at the end of GameObject.h.

@@ -68,7 +68,7 @@ void GameObject::Destroy(GameObject* object) {
     assert(!object->isSceneRoot && "a scene root is never destroyed by hand");
     object->MarkDestroying();
     Engine::Current().QueueDestroy(object);
-    Engine::Current().TreeChanged(object);
+    Engine::Current().BranchLeavesWalks(*object);
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
@@ -119,16 +119,20 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;
     Engine& engine = Engine::Current();
-    // Showing or hiding a branch with nothing in it for the walks (a star, a face) changes no
-    // walk list; only the walk under way must look again.
-    engine.TreeChanged(engine.WalksSkip(*this) ? nullptr : this);
     const bool was = ActiveInHierarchy();
+    if (was) engine.BranchLeavesWalks(*this);
     activeSelf = active;
-    if (ActiveInHierarchy() != was) NotifyActivation(this, !was);
-}
-
-GameObject* GameObject::Parent() const {
-    return parent && !parent->isSceneRoot ? parent : nullptr;
+    const bool now = ActiveInHierarchy();
+    if (now != was) NotifyActivation(this, now);
+    if (now && !was) {
+        // Collected again only if something in it has per-frame work: showing a star or a
+        // face changes no walk.
+        engine.BranchJoinsWalks(*this);
+    } else if (!now && !was && !engine.WalksSkip(*this)) {
+        // Under a hidden parent nothing here is walked either way, but the snapshots above
+        // must see the branch as it will be once the parent is shown.
+        engine.WalkBranchIdle(parent);
+    }
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -157,11 +161,6 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z));
     }
     if (ActiveInHierarchy() != wasActive) NotifyActivation(this, !wasActive);
-}
-
-GameObject* GameObject::GetChild(int index) const {
-    if (index < 0 || index >= ChildCount()) return nullptr;
-    return children[index].get();
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -241,10 +240,14 @@ void GameObject::AddChild(std::unique_ptr<GameObject> child) {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
+    Engine::Current().TreeChanged(this);
+    return TakeChild(child);
+}
+
+std::unique_ptr<GameObject> GameObject::TakeChild(GameObject* child) {
     auto it = std::find_if(children.begin(), children.end(),
                            [&](const auto& c) { return c.get() == child; });
     assert(it != children.end());
-    Engine::Current().TreeChanged(this);
     std::unique_ptr<GameObject> owned = std::move(*it);
     children.erase(it);
     owned->parent = nullptr;
@@ -275,7 +278,9 @@ void GameObject::NotifyActivation(GameObject* root, bool nowActive) {
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
-        affected.emplace_back(o);
+        // An object with no components has nothing to call; one given a component by a
+        // callback meanwhile has it woken by AddComponent itself.
+        if (!o->components.empty()) affected.emplace_back(o);
         for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) {
             if ((*it)->activeSelf) stack.push_back(it->get());
         }
@@ -290,7 +295,7 @@ void GameObject::NotifyActivation(GameObject* root, bool nowActive) {
             if (nowActive) {
                 if (!c->awoken) {
                     c->awoken = true;
-                    Engine::Current().TreeChanged(o);
+                    Engine::Current().ComponentJoinsWalks(*c);
                     c->Awake();
                 }
                 if (c->enabled && !c->enabledNotified && o->ActiveInHierarchy()) {
@@ -302,7 +307,7 @@ void GameObject::NotifyActivation(GameObject* root, bool nowActive) {
                     c->enabledNotified = false;
                     c->OnDisable();
                 }
-                routines.StopOwnedBy(c);
+                if (c->ranRoutines) routines.StopOwnedBy(c);
             }
         }
     }

@@ -12,17 +12,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 class Scene;
-
-// One component in the engine's walk, with the phases it wanted when collected (both while it
-// has not started), so a walk passes over the others without touching them.
-struct WalkEntry {
-    Component* component;
-    bool update;
-    bool fixed;
-};
 
 class GameObject final : public Tracked {
 public:
@@ -58,11 +52,14 @@ public:
     const Transform& transform() const { return transformData; }
     Scene* GetScene() const { return scene; }
 
-    // Tree. Parent() is null for a scene's root objects.
-    GameObject* Parent() const;
+    // Tree. Parent() is null for a scene's root objects. Inline: transforms walk the tree
+    // through these on every move.
+    GameObject* Parent() const { return parent && !parent->isSceneRoot ? parent : nullptr; }
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     int ChildCount() const { return static_cast<int>(children.size()); }
-    GameObject* GetChild(int index) const;
+    GameObject* GetChild(int index) const {
+        return index >= 0 && index < ChildCount() ? children[index].get() : nullptr;
+    }
     // Child by path of names separated by '/', inactive children included.
     GameObject* FindChild(std::string_view path) const;
     int SiblingIndex() const;
@@ -87,7 +84,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components) {
             if (c->pendingDestroy) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -95,7 +92,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->pendingDestroy) out.push_back(t);
         }
         return out;
     }
@@ -125,6 +122,17 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
 private:
+    // A final type is matched by its exact type, far cheaper than a cast: renderers, buses and
+    // rect transforms are looked up on every change of colour, tap and frame.
+    template <typename T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+
     friend class Scene;
     friend class SceneManager;
     friend class Component;
@@ -141,6 +149,8 @@ private:
     }
     void AddChild(std::unique_ptr<GameObject> child);
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
+    // DetachChild without telling the engine, for a child whose branch already left the walks.
+    std::unique_ptr<GameObject> TakeChild(GameObject* child);
     void CollectSubtree(std::vector<GameObject*>& out);
     void MarkDestroying();
     // Runs OnEnable/OnDisable (and Awake on first activation) for the subtree after its
@@ -159,8 +169,9 @@ private:
     Transform transformData{*this};
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> children;
-    // The engine's walk: what it visits in this branch, valid while walkStamp is its epoch.
-    std::vector<WalkEntry> walkSnapshot;
+    // The engine's walks: the components they visit in this branch, in tree order, valid while
+    // walkStamp is the engine's epoch.
+    std::vector<Component*> walkSnapshot;
     std::uint64_t walkStamp = 0;
 };
 

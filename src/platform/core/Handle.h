@@ -6,16 +6,20 @@
 #include <memory>
 
 // Base of everything a handle can point at: holds the token whose expiry empties handles.
+// The token is made when the first handle is: most renderers and plain nodes never get one.
 class Tracked {
 public:
-    Tracked() : lifeToken(std::make_shared<char>(0)) {}
+    Tracked() = default;
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
     virtual ~Tracked() = default;
-    std::weak_ptr<const char> LifeToken() const { return lifeToken; }
+    std::weak_ptr<const char> LifeToken() const {
+        if (!lifeToken) lifeToken = std::make_shared<char>(0);
+        return lifeToken;
+    }
 
 private:
-    std::shared_ptr<char> lifeToken;
+    mutable std::shared_ptr<char> lifeToken;
 };
 
 template <typename T>

@@ -5,6 +5,13 @@
 namespace MathUtil {
 
 glm::quat Euler(float x, float y, float z) {
+    if (x == 0 && z == 0 && !std::signbit(x) && !std::signbit(z)) {
+        // A turn about y alone (how pieces and passengers face their way), with one sine and
+        // cosine instead of three. The same bits as the product below: there the turns about x
+        // and z are exact identities, which leave w and y as they are and x and z at +0.
+        const float half = glm::radians(y) * 0.5f;
+        return glm::quat(std::cos(half), 0.0f, 0.0f + std::sin(half), 0.0f);
+    }
     const glm::quat qx = glm::angleAxis(glm::radians(x), glm::vec3(1, 0, 0));
     const glm::quat qy = glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0));
     const glm::quat qz = glm::angleAxis(glm::radians(z), glm::vec3(0, 0, 1));

@@ -5,7 +5,9 @@
 
 glm::vec3 Transform::LocalEulerAngles() const { return MathUtil::ToEuler(localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-    localRotation = MathUtil::Euler(d);
+    const glm::quat q = MathUtil::Euler(d);
+    if (Same(q, localRotation)) return;
+    localRotation = q;
     Moved();
 }
 
@@ -16,7 +18,9 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& target) {
     const Transform* p = Parent();
-    localPosition = p ? p->InverseTransformPoint(target) : target;
+    const glm::vec3 local = p ? p->InverseTransformPoint(target) : target;
+    if (Same(local, localPosition)) return;
+    localPosition = local;
     Translated();
 }
 
@@ -27,7 +31,9 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& target) {
     const Transform* p = Parent();
-    localRotation = glm::normalize(p ? glm::inverse(p->Rotation()) * target : target);
+    const glm::quat local = glm::normalize(p ? glm::inverse(p->Rotation()) * target : target);
+    if (Same(local, localRotation)) return;
+    localRotation = local;
     Moved();
 }
 
@@ -61,9 +67,18 @@ const glm::mat4& Transform::WorldToLocalMatrix() const {
 }
 
 namespace {
-// Where affine `a` takes point `p`.
-glm::vec4 AffinePoint(const glm::mat4& a, const glm::vec3& p) {
-    return glm::vec4(glm::mat3(a) * p + glm::vec3(a[3]), 1);
+// Where affine `a` takes point `p`: mat3(a) * p + a[3], summed in glm's order (so to the same
+// bits) without building the 3x3 matrix.
+inline glm::vec4 AffinePoint(const glm::mat4& a, const glm::vec3& p) {
+    return glm::vec4(glm::vec3(a[0]) * p.x + glm::vec3(a[1]) * p.y + glm::vec3(a[2]) * p.z +
+                         glm::vec3(a[3]),
+                     1);
+}
+
+// The x, y and z of glm's m * vec4(p, 1), with its sums in its order: (c0 x + c1 y) + (c2 z + c3).
+inline glm::vec3 PointTimes(const glm::mat4& m, const glm::vec3& p) {
+    return (glm::vec3(m[0]) * p.x + glm::vec3(m[1]) * p.y) +
+           (glm::vec3(m[2]) * p.z + glm::vec3(m[3]));
 }
 
 // a * b for two affine matrices (last row 0 0 0 1), as every pose matrix is: a quarter of the
@@ -84,13 +99,14 @@ void Transform::Translated() {
         worldStamp = ++stampCounter;
         inverseStale = true;
     }
-    for (int i = 0, n = ChildCount(); i < n; ++i) GetChild(i)->MarkStale();
+    MarkChildrenStale();
 }
 
 void Transform::Recompute() const {
     if (const Transform* p = Parent()) {
         world = AffineProduct(p->LocalToWorldMatrix(), LocalMatrix());
         worldRotation = p->Rotation() * localRotation;
+        p->childrenStale = false;
     } else {
         world = LocalMatrix();
         worldRotation = localRotation;
@@ -103,15 +119,21 @@ void Transform::Recompute() const {
 void Transform::MarkStale() {
     if (stale) return;  // everything below is stale already
     stale = true;
+    MarkChildrenStale();
+}
+
+void Transform::MarkChildrenStale() {
+    if (childrenStale) return;
     for (int i = 0, n = ChildCount(); i < n; ++i) GetChild(i)->MarkStale();
+    childrenStale = true;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+    return PointTimes(LocalToWorldMatrix(), local);
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
+    return PointTimes(WorldToLocalMatrix(), world);
 }
 
 void Transform::Translate(const glm::vec3& delta, Space space) {

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 class GameObject;
@@ -20,18 +21,24 @@ public:
 
     GameObject& gameObject() const { return owner; }
 
+    // Setting the pose a transform already has, to the bit, changes nothing: the cached world
+    // pose stays (a face turned to a camera that did not move is set the same every step).
     const glm::vec3& LocalPosition() const { return localPosition; }
     void SetLocalPosition(const glm::vec3& p) {
+        if (Same(p, localPosition)) return;
         localPosition = p;
         Translated();
     }
     const glm::quat& LocalRotation() const { return localRotation; }
     void SetLocalRotation(const glm::quat& q) {
-        localRotation = glm::normalize(q);
+        const glm::quat n = glm::normalize(q);
+        if (Same(n, localRotation)) return;
+        localRotation = n;
         Moved();
     }
     const glm::vec3& LocalScale() const { return localScale; }
     void SetLocalScale(const glm::vec3& s) {
+        if (Same(s, localScale)) return;
         localScale = s;
         Moved();
     }
@@ -91,6 +98,12 @@ private:
     static inline std::uint64_t changeCount = 0;
     static inline std::uint64_t stampCounter = 0;
 
+    // Bit for bit: a negative zero is a change, and so is anything set to NaN.
+    template <typename T>
+    static bool Same(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+
     void Moved() {
         ++changeCount;
         MarkStale();
@@ -99,6 +112,7 @@ private:
     // dropped, as pieces and passengers move every step and read their position the next.
     void Translated();
     void MarkStale();
+    void MarkChildrenStale();
     void Refresh() const {
         if (stale) Recompute();
     }
@@ -116,4 +130,7 @@ private:
     mutable std::uint64_t worldStamp = 0;
     mutable bool stale = true;
     mutable bool inverseStale = true;
+    // Every child is stale: moving this transform again need not tell them. A child made fresh
+    // clears it; a child added is stale already.
+    mutable bool childrenStale = false;
 };

@@ -102,29 +102,164 @@ bool Engine::WalksSkip(const GameObject& object) const {
     return object.walkStamp == walkEpoch && object.walkSnapshot.empty();
 }
 
-void Engine::CollectActive(GameObject& object, std::vector<WalkEntry>& out) {
-    if (!object.activeSelf || object.pendingDestroy) return;
-    if (object.walkStamp != walkEpoch) {
-        std::vector<WalkEntry>& own = object.walkSnapshot;
-        own.clear();
-        for (auto& c : object.components) {
-            // Components still waiting for Awake (inside a template being built) are left out,
-            // and so are those that have started and have nothing to do each frame.
-            if (!c->enabled || !c->awoken || c->pendingDestroy) continue;
-            const bool update = !c->started || c->wantsUpdate;
-            const bool fixed = !c->started || c->wantsFixedUpdate;
-            if (update || fixed) own.push_back({c.get(), update, fixed});
+bool Engine::InWalks(Component& c) {
+    return c.enabled && c.awoken && !c.pendingDestroy && HasFrameWork(c);
+}
+
+Engine::WalkEntry* Engine::EntryOf(Component& c, Walk which) {
+    const std::uint32_t slot = c.walkSlot[which];
+    std::vector<WalkEntry>& walk = walks[which];
+    return slot < walk.size() && walk[slot].component == &c ? &walk[slot] : nullptr;
+}
+
+void Engine::MarkRecheck(WalkEntry& entry) {
+    if (entry.recheck) return;
+    entry.recheck = true;
+    ++walkRechecks;
+}
+
+bool Engine::WalksNeedTidying() const {
+    // A component that may no longer be live costs a look on every walk, one with no work left
+    // a call: those go at once. A hole costs next to nothing until there are many.
+    if (walkRechecks > 0 || walkRetirees) return true;
+    return walkHoles > 0 && walkHoles * 8 >= walks[kFixedWalk].size() + walks[kUpdateWalk].size();
+}
+
+void Engine::MarkRecheck(GameObject& object) {
+    for (auto& c : object.components) {
+        for (Walk which : {kFixedWalk, kUpdateWalk}) {
+            if (WalkEntry* e = EntryOf(*c, which)) MarkRecheck(*e);
         }
-        for (auto& child : object.children) CollectActive(*child, own);
+    }
+    for (auto& child : object.children) {
+        // A hidden child's components were marked when it was hidden.
+        if (child->activeSelf) MarkRecheck(*child);
+    }
+}
+
+void Engine::BranchLeavesWalks(GameObject& branch) {
+    ++treeVersion;
+    if (WalksSkip(branch)) return;
+    MarkRecheck(branch);
+    WalkBranchIdle(&branch);
+}
+
+void Engine::BranchJoinsWalks(GameObject& branch) {
+    if (!branch.ActiveInHierarchy() || branch.pendingDestroy) return;
+    if (!Snapshot(branch).empty()) WalkBranchChanged(branch.parent);
+}
+
+bool Engine::HasFrameWork(Component& c) {
+    c.SettleIfIdleType();
+    return !c.started || c.wantsUpdate || c.wantsFixedUpdate;
+}
+
+void Engine::ComponentLeavesWalks(Component& c) {
+    ++treeVersion;
+    for (Walk which : {kFixedWalk, kUpdateWalk}) {
+        if (WalkEntry* e = EntryOf(c, which)) MarkRecheck(*e);
+    }
+    // One with no per-frame work (a collider switched off) was in no snapshot.
+    if (HasFrameWork(c)) WalkBranchIdle(c.owner);
+}
+
+void Engine::ComponentJoinsWalks(Component& c) {
+    if (!HasFrameWork(c)) return;
+    if (c.owner && c.owner->ActiveInHierarchy() && InWalks(c)) {
+        WalkBranchChanged(c.owner);
+    } else {
+        WalkBranchIdle(c.owner);
+    }
+}
+
+void Engine::DropFromWalks(Component& c) {
+    for (Walk which : {kFixedWalk, kUpdateWalk}) {
+        if (WalkEntry* e = EntryOf(c, which)) {
+            if (e->recheck) --walkRechecks;
+            e->component = nullptr;
+            ++walkHoles;
+        }
+    }
+}
+
+void Engine::FixedPauseChanged(Component& c) {
+    if (WalkEntry* e = EntryOf(c, kFixedWalk)) e->paused = c.fixedPaused && c.started;
+}
+
+const std::vector<Component*>& Engine::Snapshot(GameObject& object) {
+    if (object.walkStamp != walkEpoch) {
+        std::vector<Component*>& own = object.walkSnapshot;
+        own.clear();
+        // Components still waiting for Awake (inside a template being built) are left out, and
+        // so are those that have started and have nothing to do each frame.
+        for (auto& c : object.components) {
+            if (InWalks(*c)) own.push_back(c.get());
+        }
+        for (auto& child : object.children) {
+            if (!child->activeSelf || child->pendingDestroy) continue;
+            const std::vector<Component*>& below = Snapshot(*child);
+            own.insert(own.end(), below.begin(), below.end());
+        }
         object.walkStamp = walkEpoch;
     }
-    out.insert(out.end(), object.walkSnapshot.begin(), object.walkSnapshot.end());
+    return object.walkSnapshot;
+}
+
+void Engine::CollectWalks() {
+    assert(!walking);
+    walkBuffer.clear();
+    for (Scene* scene : {persistentScene.get(), activeScene.get()}) {
+        const std::vector<Component*>& all = Snapshot(scene->Root());
+        walkBuffer.insert(walkBuffer.end(), all.begin(), all.end());
+    }
+    // One list per phase, so that each walk passes only over what may have work in it. A
+    // component that has not started is in both: whichever walk comes first starts it.
+    for (std::vector<WalkEntry>& walk : walks) walk.clear();
+    for (Component* c : walkBuffer) {
+        if (!c->started || c->wantsFixedUpdate) {
+            c->walkSlot[kFixedWalk] = static_cast<std::uint32_t>(walks[kFixedWalk].size());
+            walks[kFixedWalk].push_back({c, false, c->fixedPaused && c->started});
+        }
+        if (!c->started || c->wantsUpdate) {
+            c->walkSlot[kUpdateWalk] = static_cast<std::uint32_t>(walks[kUpdateWalk].size());
+            walks[kUpdateWalk].push_back({c, false, false});
+        }
+    }
+    walkStale = false;
+    walkRechecks = 0;
+    walkHoles = 0;
+    walkRetirees = false;
+}
+
+void Engine::CompactWalks() {
+    assert(!walking);
+    for (Walk which : {kFixedWalk, kUpdateWalk}) {
+        std::vector<WalkEntry>& walk = walks[which];
+        size_t kept = 0;
+        for (WalkEntry e : walk) {
+            Component* c = e.component;
+            if (!c) continue;
+            const bool wants = which == kFixedWalk ? c->wantsFixedUpdate : c->wantsUpdate;
+            if (c->started && !wants) continue;
+            // Whatever is not live now joins again only through a collect.
+            if (e.recheck) {
+                if (c->pendingDestroy || !c->awoken || !c->IsActiveAndEnabled()) continue;
+                e.recheck = false;
+            }
+            c->walkSlot[which] = static_cast<std::uint32_t>(kept);
+            walk[kept++] = e;
+        }
+        walk.resize(kept);
+    }
+    walkRechecks = 0;
+    walkHoles = 0;
+    walkRetirees = false;
 }
 
 void Engine::RunFixedStep() {
     time.inFixedStep = true;
-    WalkActive(&WalkEntry::fixed, [](Component& c) {
-        if (c.wantsFixedUpdate) c.FixedUpdate();
+    WalkActive(kFixedWalk, [](Component& c) {
+        if (c.wantsFixedUpdate && !c.fixedPaused) c.FixedUpdate();
     });
     time.inFixedStep = false;
     for (size_t i = 0; i < services.size(); ++i) services[i]->AfterFixedStep();
@@ -132,40 +267,43 @@ void Engine::RunFixedStep() {
 
 void Engine::RunUpdate() {
     const float dt = time.deltaTime;
-    WalkActive(&WalkEntry::update, [dt](Component& c) {
+    WalkActive(kUpdateWalk, [dt](Component& c) {
         if (c.wantsUpdate) c.Update(dt);
     });
 }
 
 template <typename Phase>
-void Engine::WalkActive(bool WalkEntry::*wanted, Phase phase) {
-    // Most steps change nothing in the tree: reuse the last snapshot then.
-    if (walkStale) {
-        walkBuffer.clear();
-        CollectActive(persistentScene->Root(), walkBuffer);
-        CollectActive(activeScene->Root(), walkBuffer);
-        walkStale = false;
-    }
-    // The snapshot stays valid for the whole walk: destruction waits for the end of the frame.
-    std::vector<WalkEntry> walk;
-    walk.swap(walkBuffer);
+void Engine::WalkActive(Walk which, Phase phase) {
+    assert(!walking && "a walk does not run inside another");
+    // Most steps change nothing in the tree: the lists stay as they are then.
+    if (walkStale) CollectWalks();
+    // The list keeps its places for the whole walk: entries are only marked or cleared, and
+    // dropped after the frame's destroys.
+    struct Walking {
+        bool& flag;
+        explicit Walking(bool& f) : flag(f) { flag = true; }
+        ~Walking() { flag = false; }
+    } walkingNow(walking);
+    const WalkEntry* const walk = walks[which].data();
+    const size_t count = walks[which].size();
     const unsigned long long startVersion = treeVersion;
-    for (const WalkEntry& entry : walk) {
-        if (!(entry.*wanted)) continue;
+    for (size_t i = 0; i < count; ++i) {
+        const WalkEntry entry = walk[i];
         Component* c = entry.component;
-        // Until a callback changes the tree, everything collected is still live.
-        if (treeVersion != startVersion &&
+        if (!c || entry.paused) continue;
+        // Until a callback changes the tree, everything marked live is still live.
+        if ((entry.recheck || treeVersion != startVersion) &&
             (c->pendingDestroy || !c->awoken || !c->IsActiveAndEnabled())) {
             continue;
         }
         if (!c->started) {
             c->started = true;
+            if (c->fixedPaused) FixedPauseChanged(*c);
             c->Start();
             if (c->pendingDestroy || !c->IsActiveAndEnabled()) continue;
         }
         phase(*c);
     }
-    walk.swap(walkBuffer);
 }
 
 void Engine::RequestSceneLoad(const std::string& name) { pendingScene = name; }
@@ -229,7 +367,10 @@ void Engine::FlushDestroyed() {
                 if (c->awoken) c->OnDestroy();
             }
             if (GameObject* still = handle.Get(); still && still->parent) {
-                still->parent->DetachChild(still);  // the returned owner dies here
+                // Its components left the walks when it was destroyed; deleting them clears
+                // their places.
+                WalkBranchIdle(still->parent);
+                still->parent->TakeChild(still);  // the returned owner dies here
             }
         }
         std::vector<Handle<Component>> comps;
@@ -243,9 +384,11 @@ void Engine::FlushDestroyed() {
             }
             if (c->awoken) c->OnDestroy();
             if (Component* still = handle.Get()) {
+                WalkBranchIdle(still->owner);
                 auto& list = still->owner->components;
                 std::erase_if(list, [&](const auto& p) { return p.get() == still; });
             }
         }
     }
+    if (!walking && WalksNeedTidying()) CompactWalks();
 }

@@ -98,32 +98,76 @@ public:
 
     // Runs the deferred destroys now; the engine does this at the end of every frame.
     void FlushDestroyed();
-    // Anything that changes which components are live (objects made, moved, shown, hidden or
-    // destroyed; components added, enabled or disabled) calls this with the object where it
-    // happened, so the next walk collects that branch again instead of reusing its snapshot.
-    // Null means nowhere in particular (the rest of the walk must look again, nothing more).
+
+    // The walks. Each phase walks a list of the live components that may have work in it, in
+    // tree order, collected from per-branch snapshots (see GameObject::walkSnapshot). A list is
+    // collected again only when something may have joined it; whatever leaves is marked where it
+    // stands, so hiding or destroying a piece costs no collect.
+    //
+    // Something may have joined the walks at `at` (objects made or moved, components added):
+    // the next walk collects that branch again. Null means nowhere in particular: only the walk
+    // under way must look again at what it calls.
     void TreeChanged(GameObject* at);
     // Everything may have changed (a scene load): every branch is collected again.
     void WholeTreeChanged();
     // What the walks visit at `at` changed: that branch is collected again before the next walk.
     void WalkBranchChanged(GameObject* at);
-    // A component at `at` turned out to have no per-frame work. The walks keep passing over it
-    // (its flags say to skip it) until its branch is next collected for another reason, so that
-    // a burst of new components settling in does not collect the tree once each.
+    // The snapshots at and above `at` are out of date, but the walks as they stand still do the
+    // right thing (they skip what has no work or is no longer live), so nothing is collected
+    // until something joins. A component with no per-frame work left stays passed over until
+    // then, so that a burst of new components settling in does not collect the tree once each.
     void WalkBranchIdle(GameObject* at);
     // True when the walks, as last collected, found nothing to visit at or under `object`, and
     // nothing there changed since.
     bool WalksSkip(const GameObject& object) const;
+    // The branch is about to stop being live (hidden or destroyed): the walks look at its
+    // components before calling them from now on.
+    void BranchLeavesWalks(GameObject& branch);
+    // The branch was just shown: collected again if anything in it has per-frame work.
+    void BranchJoinsWalks(GameObject& branch);
+    // The component was disabled or destroyed: the walks look at it before calling it.
+    void ComponentLeavesWalks(Component& component);
+    // The component was enabled or woke up: collected again if it has per-frame work.
+    void ComponentJoinsWalks(Component& component);
+    // The component is being deleted: its places in the walks are cleared.
+    void DropFromWalks(Component& component);
+    // The component paused or resumed its FixedUpdate.
+    void FixedPauseChanged(Component& component);
+    // The component found it has no work in a phase: its entry can go at the end of the frame.
+    void PhaseRetired() { walkRetirees = true; }
 
 private:
+    // One component in a walk.
+    struct WalkEntry {
+        Component* component;  // null once the component is deleted
+        bool recheck;          // it may have stopped being live since the list was collected
+        bool paused;           // its FixedUpdate is paused (fixed walk, started components)
+    };
+    enum Walk { kFixedWalk = 0, kUpdateWalk = 1 };
+
     void RunFixedStep();
     void RunUpdate();
     // Starts (if new) and runs `phase` on every enabled component of an active object.
     template <typename Phase>
-    void WalkActive(bool WalkEntry::*wanted, Phase phase);
-    // Appends what the walk visits at and under `object`, from the object's own snapshot of its
-    // branch when nothing changed there since it was taken.
-    void CollectActive(GameObject& object, std::vector<WalkEntry>& out);
+    void WalkActive(Walk which, Phase phase);
+    // Both walks, collected again from the scenes.
+    void CollectWalks();
+    // What the walks visit at and under the (active) object, from its own snapshot when nothing
+    // changed there since it was taken.
+    const std::vector<Component*>& Snapshot(GameObject& object);
+    // Enabled, awake, not being destroyed, and with some per-frame work (or not started yet).
+    static bool InWalks(Component& c);
+    static bool HasFrameWork(Component& c);
+    // The component's entry in a walk, or null.
+    WalkEntry* EntryOf(Component& c, Walk which);
+    // Marks every live component at and under `object` for a look before it is called.
+    void MarkRecheck(GameObject& object);
+    void MarkRecheck(WalkEntry& entry);
+    // Whether the end of the frame should drop the entries with nothing to call.
+    bool WalksNeedTidying() const;
+    // Drops the entries of deleted components, of components no longer live and of phases a
+    // component has no work in.
+    void CompactWalks();
     void UnloadActiveScene();
 
     std::unique_ptr<Clock> clock;
@@ -140,9 +184,14 @@ private:
     std::vector<EngineService*> services;
     std::vector<Handle<GameObject>> destroyObjects;
     std::vector<Handle<Component>> destroyComponents;
-    std::vector<WalkEntry> walkBuffer;
+    std::vector<Component*> walkBuffer;  // both walks in one, while collecting
+    std::vector<WalkEntry> walks[2];
     unsigned long long treeVersion = 1;
-    bool walkStale = true;                // walkBuffer must be collected again
+    bool walkStale = true;                // the walks must be collected again
+    bool walking = false;                 // a walk is under way: its list must keep its places
+    size_t walkRechecks = 0;              // entries marked for a look since the last tidy
+    size_t walkHoles = 0;                 // entries of deleted components
+    bool walkRetirees = false;            // some component found it has no work in a phase
     std::uint64_t walkEpoch = 1;          // branch snapshots taken at another epoch are stale
     double startMonotonic = 0;
     int awakeSuspended = 0;

@@ -1,6 +1,7 @@
 #include "platform/render/Material.h"
 
 #include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateFields.h"
 
@@ -66,8 +67,13 @@ bool Material::HasProperty(std::string_view key) const {
 }
 
 void Material::ApplyJson(const nlohmann::json& object, const std::string& context) {
+    ApplyJson(object, [&] { return context; });
+}
+
+void Material::ApplyJson(const nlohmann::json& object,
+                         const std::function<std::string()>& context) {
     if (!object.is_object()) {
-        Log::Error("Material: {}: expected an object of properties", context);
+        Log::Error("Material: {}: expected an object of properties", context());
         return;
     }
     for (auto it = object.begin(); it != object.end(); ++it) {
@@ -79,15 +85,15 @@ void Material::ApplyJson(const nlohmann::json& object, const std::string& contex
         } else if (ParseColor(*it, c)) {
             SetColor(key, c);
         } else {
-            Log::Error("Material: {}: \"{}\" is neither a colour nor a number", context, key);
+            Log::Error("Material: {}: \"{}\" is neither a colour nor a number", context(), key);
         }
     }
 }
 
 std::optional<Material> Material::Load(std::string_view path) {
-    // Not cached: a level loads a few dozen of these small files once, and a cache would have to
-    // know when the engine (and its resources root) changed.
-    std::optional<nlohmann::json> doc = Resources::LoadJson(path);
+    // The parsed file is kept by the engine's resource cache: every renderer of a level that
+    // names a material reads one of a few dozen files, from disk each time otherwise.
+    std::shared_ptr<const nlohmann::json> doc = Engine::Current().GetResources().LoadTemplate(path);
     if (!doc) return std::nullopt;
     if (!doc->is_object()) {
         Log::Error("Material: {} is not a JSON object", path);

@@ -17,6 +17,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,8 +60,10 @@ public:
     // Reads the properties of a JSON object (a material file or an inline "material" setting);
     // a key that is neither a colour nor a number logs one error naming `context` and is skipped.
     void ApplyJson(const nlohmann::json& object, const std::string& context);
-    // The material resource at `path`, read on each call; nullopt (one error logged) when the
-    // file is missing or is not a JSON object.
+    // The same, with the place put into words only for a log line.
+    void ApplyJson(const nlohmann::json& object, const std::function<std::string()>& context);
+    // The material resource at `path` (the file is read once per engine); nullopt (one error
+    // logged) when the file is missing or is not a JSON object.
     static std::optional<Material> Load(std::string_view path);
 
     bool operator==(const Material& other) const = default;

@@ -48,7 +48,7 @@ void MeshRenderer::Load(TemplateFields& fields) {
                 material = *loaded;
             }
         } else if (m->is_object()) {
-            material.ApplyJson(*m, fields.Context());
+            material.ApplyJson(*m, [&] { return fields.Context(); });
         } else {
             Log::Error("Template: {}: \"material\" should be a resource path or an object",
                        fields.Context());

@@ -26,7 +26,7 @@ enum class PrimitiveMesh { Box, RoundedBox, Cylinder, Sphere, Capsule, Plane };
 std::optional<PrimitiveMesh> ParsePrimitiveMesh(std::string_view name);
 const char* PrimitiveMeshName(PrimitiveMesh mesh);
 
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
 public:
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     glm::vec3 size{1};

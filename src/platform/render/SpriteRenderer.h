@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     glm::vec4 color{1, 1, 1, 1};
     glm::vec2 size{0, 0};

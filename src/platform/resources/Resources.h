@@ -44,7 +44,8 @@ public:
     std::optional<std::string> LoadText(std::string_view path) const;
     // Parsed JSON; logs one error (missing, or malformed with the parser's message).
     std::optional<nlohmann::json> LoadJson(std::string_view path) const;
-    // Parsed template, cached: prefabs are instantiated many times.
+    // Parsed JSON, cached: prefabs are instantiated many times, and material files are read by
+    // every renderer that names one. A file that fails is read again on the next try.
     std::shared_ptr<const nlohmann::json> LoadTemplate(std::string_view path);
     std::shared_ptr<Sprite> LoadSprite(std::string_view path);
     std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 
@@ -26,6 +27,15 @@ struct Store {
     // Prepared once per database: the game reads settings (sound, vibration) on every effect,
     // and compiling the SQL each time cost far more than the look-up.
     std::unordered_map<std::string_view, sqlite3_stmt*> statements;
+    // Ints read back, keyed by name; nullopt for a key that holds no int. This process is the
+    // store's only writer, so the copy stays exact as long as every write updates or drops it.
+    // The settings switches (sound, vibration) are read on every effect, and each read through
+    // SQLite cost far more than the effect itself.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, std::optional<int>, KeyHash, std::equal_to<>> ints;
 };
 
 Store& S() {
@@ -35,6 +45,7 @@ Store& S() {
 
 void CloseDb() {
     Store& s = S();
+    s.ints.clear();
     for (auto& [sql, stmt] : s.statements) sqlite3_finalize(stmt);
     s.statements.clear();
     if (s.db) sqlite3_close(s.db);
@@ -109,6 +120,11 @@ struct Statement {
     sqlite3_stmt* stmt = nullptr;
 };
 
+void ForgetInt(std::string_view key) {
+    auto& ints = S().ints;
+    if (auto it = ints.find(key); it != ints.end()) ints.erase(it);
+}
+
 bool Run(Statement& st, std::string_view what) {
     const int rc = sqlite3_step(st.stmt);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
@@ -171,9 +187,14 @@ bool Prefs::HasKey(std::string_view key) {
 }
 
 int Prefs::GetInt(std::string_view key, int fallback) {
+    auto& ints = S().ints;
+    if (auto it = ints.find(key); it != ints.end()) return it->second.value_or(fallback);
     Statement st("SELECT int_value FROM prefs WHERE key = ? AND int_value IS NOT NULL");
     st.Bind(1, key);
-    return sqlite3_step(st.stmt) == SQLITE_ROW ? sqlite3_column_int(st.stmt, 0) : fallback;
+    std::optional<int> value;
+    if (sqlite3_step(st.stmt) == SQLITE_ROW) value = sqlite3_column_int(st.stmt, 0);
+    ints.emplace(std::string(key), value);
+    return value.value_or(fallback);
 }
 
 std::string Prefs::GetString(std::string_view key, const std::string& fallback) {
@@ -189,7 +210,11 @@ bool Prefs::SetInt(std::string_view key, int value) {
                  "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, text_value = NULL");
     st.Bind(1, key);
     st.Bind(2, value);
-    return Run(st, "writing an int");
+    // Dropped first: after a failed write the stored value is whatever the disk kept.
+    ForgetInt(key);
+    if (!Run(st, "writing an int")) return false;
+    S().ints.emplace(std::string(key), value);
+    return true;
 }
 
 bool Prefs::SetString(std::string_view key, std::string_view value) {
@@ -197,17 +222,20 @@ bool Prefs::SetString(std::string_view key, std::string_view value) {
                  "ON CONFLICT(key) DO UPDATE SET text_value = excluded.text_value, int_value = NULL");
     st.Bind(1, key);
     st.Bind(2, value);
+    ForgetInt(key);
     return Run(st, "writing a text");
 }
 
 bool Prefs::DeleteKey(std::string_view key) {
     Statement st("DELETE FROM prefs WHERE key = ?");
     st.Bind(1, key);
+    ForgetInt(key);
     return Run(st, "deleting a key");
 }
 
 bool Prefs::DeleteAll() {
     Statement st("DELETE FROM prefs");
+    S().ints.clear();
     return Run(st, "deleting all keys");
 }
 

@@ -1,7 +1,9 @@
 #include "platform/templates/TemplateFields.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -39,23 +41,56 @@ bool ParseColor(const nlohmann::json& value, glm::vec4& out) {
 TemplateFields::TemplateFields(const nlohmann::json& o, std::string ctx)
     : object(o), context(std::move(ctx)) {}
 
-bool TemplateFields::Has(const std::string& key) const {
+TemplateFields::TemplateFields(const nlohmann::json& o, const std::string& src,
+                               const GameObject& at, const std::string* comp)
+    : object(o), source(&src), where(&at), component(comp) {}
+
+const std::string& TemplateFields::Context() const {
+    if (context.empty() && source) {
+        context = *source + ": " + where->Path();
+        if (component) context += "/" + *component;
+    }
+    return context;
+}
+
+bool TemplateFields::Has(std::string_view key) const {
     return object.is_object() && object.contains(key);
 }
 
-const nlohmann::json* TemplateFields::Lookup(const std::string& key) {
+bool TemplateFields::WasUsed(const std::string& storedKey) const {
+    for (size_t i = 0; i < usedCount; ++i) {
+        if (used[i] == &storedKey) return true;
+    }
+    return std::find(usedMore.begin(), usedMore.end(), &storedKey) != usedMore.end();
+}
+
+void TemplateFields::MarkUsed(const std::string& storedKey) {
+    if (WasUsed(storedKey)) return;
+    if (usedCount < used.size()) {
+        used[usedCount++] = &storedKey;
+    } else {
+        usedMore.push_back(&storedKey);
+    }
+}
+
+void TemplateFields::Ignore(std::string_view key) {
+    if (!object.is_object()) return;
+    if (auto it = object.find(key); it != object.end()) MarkUsed(it.key());
+}
+
+const nlohmann::json* TemplateFields::Lookup(std::string_view key) {
     if (!object.is_object()) return nullptr;
     auto it = object.find(key);
     if (it == object.end()) return nullptr;
-    used.insert(key);
+    MarkUsed(it.key());
     return &*it;
 }
 
-void TemplateFields::WrongType(const std::string& key, const char* expected) const {
-    Log::Error("Template: {}: \"{}\" should be {}; using the default", context, key, expected);
+void TemplateFields::WrongType(std::string_view key, const char* expected) const {
+    Log::Error("Template: {}: \"{}\" should be {}; using the default", Context(), key, expected);
 }
 
-float TemplateFields::Float(const std::string& key, float fallback) {
+float TemplateFields::Float(std::string_view key, float fallback) {
     const nlohmann::json* v = Lookup(key);
     if (!v) return fallback;
     if (!v->is_number()) {
@@ -65,7 +100,7 @@ float TemplateFields::Float(const std::string& key, float fallback) {
     return v->get<float>();
 }
 
-int TemplateFields::Int(const std::string& key, int fallback) {
+int TemplateFields::Int(std::string_view key, int fallback) {
     const nlohmann::json* v = Lookup(key);
     if (!v) return fallback;
     if (!v->is_number_integer()) {
@@ -75,7 +110,7 @@ int TemplateFields::Int(const std::string& key, int fallback) {
     return v->get<int>();
 }
 
-bool TemplateFields::Bool(const std::string& key, bool fallback) {
+bool TemplateFields::Bool(std::string_view key, bool fallback) {
     const nlohmann::json* v = Lookup(key);
     if (!v) return fallback;
     if (!v->is_boolean()) {
@@ -85,7 +120,7 @@ bool TemplateFields::Bool(const std::string& key, bool fallback) {
     return v->get<bool>();
 }
 
-std::string TemplateFields::String(const std::string& key, const std::string& fallback) {
+std::string TemplateFields::String(std::string_view key, const std::string& fallback) {
     const nlohmann::json* v = Lookup(key);
     if (!v) return fallback;
     if (!v->is_string()) {
@@ -95,7 +130,7 @@ std::string TemplateFields::String(const std::string& key, const std::string& fa
     return v->get<std::string>();
 }
 
-glm::vec2 TemplateFields::Vec2(const std::string& key, glm::vec2 fallback) {
+glm::vec2 TemplateFields::Vec2(std::string_view key, glm::vec2 fallback) {
     const nlohmann::json* v = Lookup(key);
     if (!v) return fallback;
     float c[2];
@@ -106,7 +141,7 @@ glm::vec2 TemplateFields::Vec2(const std::string& key, glm::vec2 fallback) {
     return {c[0], c[1]};
 }
 
-glm::vec3 TemplateFields::Vec3(const std::string& key, glm::vec3 fallback) {
+glm::vec3 TemplateFields::Vec3(std::string_view key, glm::vec3 fallback) {
     const nlohmann::json* v = Lookup(key);
     if (!v) return fallback;
     float c[3];
@@ -118,7 +153,7 @@ glm::vec3 TemplateFields::Vec3(const std::string& key, glm::vec3 fallback) {
     return {c[0], c[1], c[2]};
 }
 
-glm::vec4 TemplateFields::Vec4(const std::string& key, glm::vec4 fallback) {
+glm::vec4 TemplateFields::Vec4(std::string_view key, glm::vec4 fallback) {
     const nlohmann::json* v = Lookup(key);
     if (!v) return fallback;
     float c[4];
@@ -129,7 +164,7 @@ glm::vec4 TemplateFields::Vec4(const std::string& key, glm::vec4 fallback) {
     return {c[0], c[1], c[2], c[3]};
 }
 
-glm::vec4 TemplateFields::Color(const std::string& key, glm::vec4 fallback) {
+glm::vec4 TemplateFields::Color(std::string_view key, glm::vec4 fallback) {
     const nlohmann::json* v = Lookup(key);
     if (!v) return fallback;
     glm::vec4 c;
@@ -140,7 +175,7 @@ glm::vec4 TemplateFields::Color(const std::string& key, glm::vec4 fallback) {
     return c;
 }
 
-std::vector<std::string> TemplateFields::StringList(const std::string& key) {
+std::vector<std::string> TemplateFields::StringList(std::string_view key) {
     std::vector<std::string> out;
     const nlohmann::json* v = Lookup(key);
     if (!v) return out;
@@ -155,7 +190,7 @@ std::vector<std::string> TemplateFields::StringList(const std::string& key) {
     return out;
 }
 
-std::vector<float> TemplateFields::FloatList(const std::string& key) {
+std::vector<float> TemplateFields::FloatList(std::string_view key) {
     std::vector<float> out;
     const nlohmann::json* v = Lookup(key);
     if (!v) return out;
@@ -170,14 +205,14 @@ std::vector<float> TemplateFields::FloatList(const std::string& key) {
     return out;
 }
 
-const nlohmann::json* TemplateFields::Raw(const std::string& key) { return Lookup(key); }
+const nlohmann::json* TemplateFields::Raw(std::string_view key) { return Lookup(key); }
 
 int TemplateFields::ReportUnknown() const {
     if (!object.is_object()) return 0;
     int unknown = 0;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (used.count(it.key())) continue;
-        Log::Warning("Template: {}: unknown key \"{}\"", context, it.key());
+        if (WasUsed(it.key())) continue;
+        Log::Warning("Template: {}: unknown key \"{}\"", Context(), it.key());
         ++unknown;
     }
     return unknown;

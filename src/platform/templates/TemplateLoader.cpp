@@ -28,18 +28,18 @@ void AddComponents(GameObject& object, TemplateFields& fields, const std::string
         return;
     }
     for (const auto& entry : *list) {
-        const std::string where = source + ": " + object.Path();
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-            Log::Error("Template: {}: a component without a \"type\"", where);
+            Log::Error("Template: {}: {}: a component without a \"type\"", source, object.Path());
             continue;
         }
         const std::string type = entry["type"].get<std::string>();
         std::unique_ptr<Component> component = ComponentRegistry::Create(type);
         if (!component) {
-            Log::Error("Template: {}: unknown component type \"{}\"", where, type);
+            Log::Error("Template: {}: {}: unknown component type \"{}\"", source, object.Path(),
+                       type);
             continue;
         }
-        TemplateFields settings(entry, where + "/" + type);
+        TemplateFields settings(entry, source, object, &type);
         settings.Ignore("type");
         component->SetEnabled(settings.Bool("enabled", true));
         component->Load(settings);
@@ -78,7 +78,7 @@ GameObject* Build(const nlohmann::json& node, GameObject* parent, const std::str
         object->SetName(name->get<std::string>());
     }
 
-    TemplateFields fields(node, source + ": " + object->Path());
+    TemplateFields fields(node, source, *object);
     fields.Ignore("name");
     fields.Ignore("template");
     if (fields.Has("tag")) object->SetTag(fields.String("tag", object->Tag()));

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static constexpr float kDesignWidth = 768;
     static constexpr float kDesignHeight = 1425;

@@ -28,7 +28,7 @@ public:
     virtual void OnRectTransformDimensionsChange() = 0;
 };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 

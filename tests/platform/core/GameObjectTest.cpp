@@ -4,6 +4,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,68 @@ TEST_F(GameObjectTest, CachedWorldPoseFollowsEveryChangeAbove) {
     EXPECT_TRUE(Near(t.Position(), {1, 0, 0}));
     other->transform().SetLocalPosition({3, 0, 0});
     EXPECT_TRUE(Near(t.Position(), {1, 0, 0}));
+}
+
+TEST_F(GameObjectTest, SettingThePoseAlreadySetKeepsTheCacheAndAnyOtherBitsDoNot) {
+    // Faces turned to a still camera are set the same every step and keep their cached pose;
+    // a value one float step away, or a zero of the other sign, is a change all the same.
+    struct Case {
+        const char* what;
+        void (*set)(Transform& t, float x);
+    };
+    const Case cases[] = {
+        {"local position", [](Transform& t, float x) { t.SetLocalPosition({x, 0, 1}); }},
+        {"world position", [](Transform& t, float x) { t.SetPosition({x, 2, 1}); }},
+        {"local rotation",
+         [](Transform& t, float x) { t.SetLocalRotation(glm::quat(0.8f, x, 0.6f, 0)); }},
+        {"world rotation", [](Transform& t, float x) { t.SetRotation(glm::quat(0.6f, 0, 0.8f, x)); }},
+        {"local euler angles", [](Transform& t, float x) { t.SetLocalEulerAngles({x, 30, 0}); }},
+        {"local scale", [](Transform& t, float x) { t.SetLocalScale({x, 1, 1}); }},
+    };
+    GameObject* board = GameObject::Create("Board");
+    board->transform().SetLocalPosition({1, 0, 0});
+    GameObject* bus = GameObject::Create("Bus", board);
+    GameObject* seat = GameObject::Create("Seat", bus);
+    seat->transform().SetLocalPosition({0, 0, 1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set(bus->transform(), 0.5f);
+        const std::uint64_t stamp = seat->transform().WorldStamp();
+        c.set(bus->transform(), 0.5f);
+        EXPECT_EQ(seat->transform().WorldStamp(), stamp);
+        c.set(bus->transform(), std::nextafter(0.5f, 1.0f));
+        EXPECT_NE(seat->transform().WorldStamp(), stamp);
+    }
+    bus->transform().SetLocalPosition({0, 0, 0});
+    const std::uint64_t stamp = seat->transform().WorldStamp();
+    bus->transform().SetLocalPosition({-0.0f, 0, 0});
+    EXPECT_NE(seat->transform().WorldStamp(), stamp);
+}
+
+TEST_F(GameObjectTest, PointsGoThroughPosesToTheBitsOfTheMatrixProducts) {
+    // Points are carried through poses by shorter sums than glm's products, in the same order:
+    // a piece set where it stood must come out where it stood, not a hair away.
+    GameObject* board = GameObject::Create("Board");
+    board->transform().SetLocalPosition({-1.2f, 0.3f, -2.4f});
+    board->transform().SetLocalEulerAngles({10, -45.3f, 5});
+    board->transform().SetLocalScale({0.9f, 1.1f, 0.9f});
+    GameObject* bus = GameObject::Create("Bus", board);
+    const glm::vec3 points[] = {{0, 0, 0}, {1.6f, 0, 6}, {-3.25f, 0.5f, 7.75f}, {1e-3f, -2, 1e4f}};
+    auto same = [](const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const glm::vec3& p : points) {
+        const Transform& t = board->transform();
+        EXPECT_TRUE(same(t.TransformPoint(p), glm::vec3(t.LocalToWorldMatrix() * glm::vec4(p, 1))));
+        EXPECT_TRUE(
+            same(t.InverseTransformPoint(p), glm::vec3(t.WorldToLocalMatrix() * glm::vec4(p, 1))));
+        const glm::mat4& parent = t.LocalToWorldMatrix();
+        const glm::vec3 expected = glm::mat3(parent) * p + glm::vec3(parent[3]);
+        bus->transform().SetLocalPosition(p);  // computed afresh from the parent
+        EXPECT_TRUE(same(bus->transform().Position(), expected));
+        bus->transform().SetLocalPosition(p + glm::vec3(1));
+        (void)bus->transform().Position();
+        bus->transform().SetLocalPosition(p);  // moved along from a fresh pose
+        EXPECT_TRUE(same(bus->transform().Position(), expected));
+    }
 }
 
 TEST_F(GameObjectTest, EulerAnglesRoundTrip) {

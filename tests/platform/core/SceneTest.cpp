@@ -95,6 +95,11 @@ TEST_F(SceneTest, BadTemplateDataIsReportedAndSkipped) {
     EXPECT_TRUE(Logs().Contains("unknown key \"colour\""));
     EXPECT_TRUE(Logs().Contains("unknown key \"speling\""));
     EXPECT_TRUE(Logs().Contains("\"label\" should be a text"));
+    // Each line names the file and the place in it.
+    EXPECT_TRUE(Logs().Contains("Prefab/Odd: Odd: unknown component type \"NoSuchType\""));
+    EXPECT_TRUE(Logs().Contains("Prefab/Odd: Odd: unknown key \"colour\""));
+    EXPECT_TRUE(Logs().Contains("Prefab/Odd: Odd/TestMarker: unknown key \"speling\""));
+    EXPECT_TRUE(Logs().Contains("Prefab/Odd: Odd/TestMarker: \"label\" should be a text"));
 
     EXPECT_EQ(Resources::Instantiate("Prefab/Loop"), nullptr);
     EXPECT_TRUE(Logs().Contains("nest deeper"));

@@ -1,4 +1,7 @@
+#include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/resources/Resources.h"
 #include "support/EngineFixture.h"
 
 #include <fstream>
@@ -66,6 +69,27 @@ TEST_F(MaterialTest, LoadsResourceFilesAndSkipsBadValues) {
     EXPECT_FLOAT_EQ(m->Glossiness(), 0.8f);
     EXPECT_EQ(Logs().Count(LogLevel::Error, "_Bad"), 1);
     EXPECT_FALSE(m->HasProperty("_Bad"));
+}
+
+TEST_F(MaterialTest, BadValuesAreReportedWithTheirPlaceOnEveryUse) {
+    // A file read once still reports its bad value to each renderer that takes it; an inline
+    // material names the template and the renderer it sits on.
+    Write("Mat/Shiny.json", R"({"_Glossiness": 0.9, "_Bad": "x"})");
+    Write("Prefab/Box.json", R"({"name": "Box", "children": [{"name": "Lid", "components": [
+        {"type": "MeshRenderer", "material": {"_Color": "#00FF00", "_Odd": true}}]}]})");
+    for (int use = 1; use <= 2; ++use) {
+        std::optional<Material> m = Material::Load("Mat/Shiny");
+        ASSERT_TRUE(m);
+        EXPECT_FLOAT_EQ(m->Glossiness(), 0.9f);
+        EXPECT_EQ(Logs().Count(LogLevel::Error, "Mat/Shiny: \"_Bad\" is neither"), use);
+    }
+    GameObject* box = Resources::Instantiate("Prefab/Box");
+    ASSERT_NE(box, nullptr);
+    const auto* lid = box->FindChild("Lid")->GetComponent<MeshRenderer>();
+    ASSERT_NE(lid, nullptr);
+    EXPECT_EQ(lid->GetMaterial().Color(), glm::vec4(0, 1, 0, 1));
+    EXPECT_TRUE(
+        Logs().Contains("Prefab/Box: Box/Lid/MeshRenderer: \"_Odd\" is neither a colour nor a number"));
 }
 
 TEST_F(MaterialTest, MissingOrMalformedFilesGiveNothing) {

@@ -39,6 +39,42 @@ TEST_F(PrefsTest, IntsAndTextsByKey) {
     EXPECT_TRUE(Prefs::HasKey("Empty"));
 }
 
+TEST_F(PrefsTest, AnIntReadBeforeAChangeIsReadAfreshAfterIt) {
+    // Ints are kept after the first read (the sound switch is read on every effect); each kind
+    // of write must reach the next read of a key that was read before it.
+    const std::string file = dir.File("prefs.db");
+    struct Case {
+        const char* what;
+        void (*change)(const std::string& file);
+        int expected;
+    };
+    const Case cases[] = {
+        {"int written", [](const std::string&) { Prefs::SetInt("Sound", 1); }, 1},
+        {"text written over it", [](const std::string&) { Prefs::SetString("Sound", "on"); }, -1},
+        {"key deleted", [](const std::string&) { Prefs::DeleteKey("Sound"); }, -1},
+        {"all deleted", [](const std::string&) { Prefs::DeleteAll(); }, -1},
+        {"store closed", [](const std::string&) { Prefs::Close(); }, -1},
+        {"file opened",
+         [](const std::string& f) { ASSERT_EQ(Prefs::Open(f), PrefsOpenResult::Opened); }, 5},
+    };
+    ASSERT_EQ(Prefs::Open(file), PrefsOpenResult::Opened);
+    ASSERT_TRUE(Prefs::SetInt("Sound", 5));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs::Close();
+        ASSERT_TRUE(Prefs::SetInt("Sound", 0));
+        EXPECT_EQ(Prefs::GetInt("Sound", -1), 0);
+        EXPECT_EQ(Prefs::GetInt("Absent", -1), -1);
+        c.change(file);
+        EXPECT_EQ(Prefs::GetInt("Sound", -1), c.expected);
+        EXPECT_EQ(Prefs::GetInt("Absent", -1), -1);
+        ASSERT_TRUE(Prefs::SetInt("Absent", 2));  // a key read while absent, then written
+        EXPECT_EQ(Prefs::GetInt("Absent", -1), 2);
+        ASSERT_TRUE(Prefs::DeleteKey("Absent"));
+    }
+    Prefs::Close();
+}
+
 TEST_F(PrefsTest, ValuesSurviveReopening) {
     // A second launch reads what the first one wrote.
     const std::string file = dir.File("profile/prefs.db");
