@@ -5,6 +5,7 @@
 #include "platform/templates/TemplateLoader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 namespace {
@@ -177,14 +178,39 @@ void Engine::DropFromWalks(Component& c) {
         if (WalkEntry* e = EntryOf(c, which)) {
             if (e->recheck) --walkRechecks;
             e->component = nullptr;
+            SetAwake(which, c.walkSlot[which], false);
             ++walkHoles;
         }
     }
 }
 
 void Engine::FixedPauseChanged(Component& c) {
-    if (WalkEntry* e = EntryOf(c, kFixedWalk)) e->paused = c.fixedPaused && c.started;
+    if (EntryOf(c, kFixedWalk)) SetAwake(kFixedWalk, c.walkSlot[kFixedWalk], !FixedPaused(c));
 }
+
+bool Engine::FixedPaused(const Component& c) {
+    // A pause takes hold once the component has started: Start comes first either way.
+    return c.fixedPaused && c.started;
+}
+
+void Engine::SetAwake(Walk which, size_t slot, bool on) {
+    std::uint64_t& word = awake[which][slot / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    word = on ? word | bit : word & ~bit;
+}
+
+void Engine::MarkAllAwake() {
+    for (Walk which : {kFixedWalk, kUpdateWalk}) {
+        const std::vector<WalkEntry>& walk = walks[which];
+        awake[which].assign((walk.size() + 63) / 64, 0);
+        for (size_t i = 0; i < walk.size(); ++i) {
+            if (walk[i].component && !(which == kFixedWalk && FixedPaused(*walk[i].component)))
+                SetAwake(which, i, true);
+        }
+    }
+}
+
+
 
 const std::vector<Component*>& Engine::Snapshot(GameObject& object) {
     if (object.walkStamp != walkEpoch) {
@@ -218,13 +244,14 @@ void Engine::CollectWalks() {
     for (Component* c : walkBuffer) {
         if (!c->started || c->wantsFixedUpdate) {
             c->walkSlot[kFixedWalk] = static_cast<std::uint32_t>(walks[kFixedWalk].size());
-            walks[kFixedWalk].push_back({c, false, c->fixedPaused && c->started});
+            walks[kFixedWalk].push_back({c, false});
         }
         if (!c->started || c->wantsUpdate) {
             c->walkSlot[kUpdateWalk] = static_cast<std::uint32_t>(walks[kUpdateWalk].size());
-            walks[kUpdateWalk].push_back({c, false, false});
+            walks[kUpdateWalk].push_back({c, false});
         }
     }
+    MarkAllAwake();
     walkStale = false;
     walkRechecks = 0;
     walkHoles = 0;
@@ -251,6 +278,7 @@ void Engine::CompactWalks() {
         }
         walk.resize(kept);
     }
+    MarkAllAwake();
     walkRechecks = 0;
     walkHoles = 0;
     walkRetirees = false;
@@ -285,12 +313,24 @@ void Engine::WalkActive(Walk which, Phase phase) {
         ~Walking() { flag = false; }
     } walkingNow(walking);
     const WalkEntry* const walk = walks[which].data();
-    const size_t count = walks[which].size();
+    const std::uint64_t* const bits = awake[which].data();
+    const size_t words = awake[which].size();
     const unsigned long long startVersion = treeVersion;
-    for (size_t i = 0; i < count; ++i) {
-        const WalkEntry entry = walk[i];
+    // Paused and cleared entries are passed over by whole words of the bitmap. Each word is
+    // read afresh after every call: one resumed further on by a call here is still reached.
+    size_t word = 0;
+    std::uint64_t from = ~std::uint64_t{0};  // the bits of `word` not yet passed
+    while (word < words) {
+        const std::uint64_t pending = bits[word] & from;
+        if (pending == 0) {
+            ++word;
+            from = ~std::uint64_t{0};
+            continue;
+        }
+        const int bit = std::countr_zero(pending);
+        from = bit == 63 ? 0 : ~std::uint64_t{0} << (bit + 1);
+        const WalkEntry entry = walk[word * 64 + static_cast<size_t>(bit)];
         Component* c = entry.component;
-        if (!c || entry.paused) continue;
         // Until a callback changes the tree, everything marked live is still live.
         if ((entry.recheck || treeVersion != startVersion) &&
             (c->pendingDestroy || !c->awoken || !c->IsActiveAndEnabled())) {
