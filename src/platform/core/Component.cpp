@@ -47,14 +47,19 @@ void Component::Start() { Phases().baseStart = true; }
 void Component::Update(float) {
     Phases().baseUpdate = true;
     wantsUpdate = false;
-    Engine::Current().PhaseRetired();
-    if (!wantsFixedUpdate && owner) Engine::Current().WalkBranchIdle(owner);
+    Retired();
 }
 void Component::FixedUpdate() {
     Phases().baseFixedUpdate = true;
     wantsFixedUpdate = false;
-    Engine::Current().PhaseRetired();
-    if (!wantsUpdate && owner) Engine::Current().WalkBranchIdle(owner);
+    Retired();
+}
+
+void Component::Retired() {
+    if (!owner || !Engine::HasCurrent()) return;
+    Engine& engine = Engine::Current();
+    engine.PhaseRetired();
+    if (!wantsUpdate && !wantsFixedUpdate) engine.WalkBranchIdle(owner);
 }
 
 void Component::PauseFixedUpdate(bool paused) {

@@ -79,6 +79,8 @@ private:
     // A component whose type leaves all three of Start, Update and FixedUpdate to the base
     // versions counts as started with nothing to do, without ever being walked.
     void SettleIfIdleType();
+    // A base Update or FixedUpdate ran: the walks drop that phase of this component.
+    void Retired();
 
     GameObject* owner = nullptr;
     bool enabled = true;

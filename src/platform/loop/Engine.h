@@ -141,7 +141,6 @@ private:
     struct WalkEntry {
         Component* component;  // null once the component is deleted
         bool recheck;          // it may have stopped being live since the list was collected
-        bool paused;           // its FixedUpdate is paused (fixed walk, started components)
     };
     enum Walk { kFixedWalk = 0, kUpdateWalk = 1 };
 
@@ -160,6 +159,12 @@ private:
     static bool HasFrameWork(Component& c);
     // The component's entry in a walk, or null.
     WalkEntry* EntryOf(Component& c, Walk which);
+    // Whether an entry is walked at all: it has a component and, in the fixed walk, one whose
+    // FixedUpdate is not paused. A bit per entry, so long runs of paused passengers cost a
+    // word each.
+    static bool FixedPaused(const Component& c);
+    void SetAwake(Walk which, size_t slot, bool on);
+    void MarkAllAwake();
     // Marks every live component at and under `object` for a look before it is called.
     void MarkRecheck(GameObject& object);
     void MarkRecheck(WalkEntry& entry);
@@ -186,6 +191,7 @@ private:
     std::vector<Handle<Component>> destroyComponents;
     std::vector<Component*> walkBuffer;  // both walks in one, while collecting
     std::vector<WalkEntry> walks[2];
+    std::vector<std::uint64_t> awake[2];  // bit i: entry i of the walk is walked
     unsigned long long treeVersion = 1;
     bool walkStale = true;                // the walks must be collected again
     bool walking = false;                 // a walk is under way: its list must keep its places

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -232,6 +233,39 @@ TEST_F(EngineWalkTest, APausedFixedUpdateKeepsItsPlaceInTheWalk) {
     walker.gameObject().SetActive(true);
     Step();
     EXPECT_EQ(walker.steps, 5);
+}
+
+TEST_F(EngineWalkTest, AmongManyPausedOnesEachResumedOneSteps) {
+    // A long queue of paused walkers, more than fit in one word of the walk's bitmap: the ones
+    // resumed by a piece earlier in the walk step in that same walk, wherever they stand; the
+    // others do not.
+    auto& script = GameObject::Create("Script")->AddComponent<Script>();
+    std::vector<Walker*> queue;
+    for (int i = 0; i < 150; ++i) {
+        queue.push_back(&GameObject::Create("W" + std::to_string(i))->AddComponent<Walker>());
+        queue.back()->Stop();
+    }
+    Step();
+    const std::vector<int> resumed = {0, 1, 62, 63, 64, 65, 127, 128, 149};
+    script.onFixed = [&] {
+        for (int i : resumed) queue[i]->Go(1);
+    };
+    Step();
+    for (int i = 0; i < 150; ++i) {
+        const bool wanted = std::find(resumed.begin(), resumed.end(), i) != resumed.end();
+        EXPECT_EQ(queue[i]->steps, wanted ? 1 : 0) << i;
+    }
+    // Destroyed walkers leave holes the walk passes over.
+    for (int i = 0; i < 150; i += 2) GameObject::Destroy(&queue[i]->gameObject());
+    Step();
+    script.onFixed = [&] {
+        for (int i = 1; i < 150; i += 2) queue[i]->Go(1);
+    };
+    Step();
+    for (int i = 1; i < 150; i += 2) {
+        const bool before = std::find(resumed.begin(), resumed.end(), i) != resumed.end();
+        EXPECT_EQ(queue[i]->steps, before ? 2 : 1) << i;
+    }
 }
 
 TEST_F(EngineWalkTest, WhatATypeLeavesToTheBaseIsLearntForThatTypeAlone) {
