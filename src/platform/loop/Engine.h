@@ -34,7 +34,7 @@ public:
 };
 
 struct EngineConfig {
-    std::string resourcesRoot;  // empty: the build's resources folder
+    std::string resourcesRoot;             // empty: the build's resources folder
     std::unique_ptr<Clock> clock;          // null: SystemClock
     std::unique_ptr<RandomSource> random;  // null: DefaultRandom, unseeded
     int screenWidth = 768;
@@ -193,12 +193,12 @@ private:
     std::vector<WalkEntry> walks[2];
     std::vector<std::uint64_t> awake[2];  // bit i: entry i of the walk is walked
     unsigned long long treeVersion = 1;
-    bool walkStale = true;                // the walks must be collected again
-    bool walking = false;                 // a walk is under way: its list must keep its places
-    size_t walkRechecks = 0;              // entries marked for a look since the last tidy
-    size_t walkHoles = 0;                 // entries of deleted components
-    bool walkRetirees = false;            // some component found it has no work in a phase
-    std::uint64_t walkEpoch = 1;          // branch snapshots taken at another epoch are stale
+    bool walkStale = true;        // the walks must be collected again
+    bool walking = false;         // a walk is under way: its list must keep its places
+    size_t walkRechecks = 0;      // entries marked for a look since the last tidy
+    size_t walkHoles = 0;         // entries of deleted components
+    bool walkRetirees = false;    // some component found it has no work in a phase
+    std::uint64_t walkEpoch = 1;  // branch snapshots taken at another epoch are stale
     double startMonotonic = 0;
     int awakeSuspended = 0;
     Engine* previous = nullptr;
