@@ -15,7 +15,6 @@
 #include "shell/AudioManager.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace BusServices {
@@ -60,16 +59,6 @@ Component* FindCollider(GameObject& object) {
     return nullptr;
 }
 
-namespace {
-// Material files are read once each: every bus of a level takes one of thirty.
-const Material* CachedMaterial(const std::string& path) {
-    static std::map<std::string, std::optional<Material>> cache;
-    auto it = cache.find(path);
-    if (it == cache.end()) it = cache.emplace(path, Material::Load(path)).first;
-    return it->second ? &*it->second : nullptr;
-}
-}  // namespace
-
 void SetMaterialColor(GameObject& rendererObject, const std::string& property, const glm::vec4& c) {
     if (auto* r = rendererObject.GetComponent<MeshRenderer>())
         r->GetMaterial().SetColor(property, c);
@@ -83,24 +72,22 @@ void SetMaterialFloat(GameObject& rendererObject, const std::string& property, f
 void SetMaterial(GameObject& rendererObject, const std::string& path) {
     auto* r = rendererObject.GetComponent<MeshRenderer>();
     if (!r) return;
-    if (const Material* m = CachedMaterial(path)) r->SetMaterial(*m);
+    // The file behind it is parsed once per engine: every bus of a level takes one of thirty.
+    if (std::optional<Material> m = Material::Load(path)) r->SetMaterial(*m);
 }
 
 void SetSprite(GameObject& spriteObject, const std::string& path) {
     auto* r = spriteObject.GetComponent<SpriteRenderer>();
     if (!r) return;
-    // Each picture is looked up on disk once; the digits change with every boarding.
-    static std::map<std::string, bool> exists;
-    auto it = exists.find(path);
-    if (it == exists.end()) it = exists.emplace(path, Resources::Exists(path)).first;
-    if (!it->second) {
+    // Found pictures are kept by the engine's resource cache: the digits change with every
+    // boarding.
+    std::shared_ptr<Sprite> sprite = Resources::LoadSprite(path);
+    if (!sprite) {
         // Said once per picture: a missing digit would otherwise be reported on every change.
         static std::set<std::string> reported;
         if (reported.insert(path).second) Log::Warning("BusServices: sprite {} is missing", path);
-        r->SetSprite(std::shared_ptr<Sprite>());
-        return;
     }
-    r->SetSprite(path);
+    r->SetSprite(std::move(sprite));
 }
 
 bool MaterialExists(const std::string& path) {
