@@ -157,6 +157,8 @@ private:
     // Enabled, awake, not being destroyed, and with some per-frame work (or not started yet).
     static bool InWalks(Component& c);
     static bool HasFrameWork(Component& c);
+    // Awake, not being destroyed, enabled and on an active object: may be called now.
+    static bool Live(const Component& c);
     // The component's entry in a walk, or null.
     WalkEntry* EntryOf(Component& c, Walk which);
     // Whether an entry is walked at all: it has a component and, in the fixed walk, one whose
@@ -173,6 +175,8 @@ private:
     // Drops the entries of deleted components, of components no longer live and of phases a
     // component has no work in.
     void CompactWalks();
+    // The lists were just collected or compacted: nothing is left to tidy.
+    void WalksTidied();
     void UnloadActiveScene();
 
     std::unique_ptr<Clock> clock;

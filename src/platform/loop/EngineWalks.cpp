@@ -79,6 +79,10 @@ void Engine::BranchJoinsWalks(GameObject& branch) {
     if (!Snapshot(branch).empty()) WalkBranchChanged(branch.parent);
 }
 
+bool Engine::Live(const Component& c) {
+    return !c.pendingDestroy && c.awoken && c.IsActiveAndEnabled();
+}
+
 bool Engine::HasFrameWork(Component& c) {
     c.SettleIfIdleType();
     return !c.started || c.wantsUpdate || c.wantsFixedUpdate;
@@ -180,9 +184,7 @@ void Engine::CollectWalks() {
     }
     MarkAllAwake();
     walkStale = false;
-    walkRechecks = 0;
-    walkHoles = 0;
-    walkRetirees = false;
+    WalksTidied();
 }
 
 void Engine::CompactWalks() {
@@ -197,7 +199,7 @@ void Engine::CompactWalks() {
             if (c->started && !wants) continue;
             // Whatever is not live now joins again only through a collect.
             if (e.recheck) {
-                if (c->pendingDestroy || !c->awoken || !c->IsActiveAndEnabled()) continue;
+                if (!Live(*c)) continue;
                 e.recheck = false;
             }
             c->walkSlot[which] = static_cast<std::uint32_t>(kept);
@@ -206,6 +208,10 @@ void Engine::CompactWalks() {
         walk.resize(kept);
     }
     MarkAllAwake();
+    WalksTidied();
+}
+
+void Engine::WalksTidied() {
     walkRechecks = 0;
     walkHoles = 0;
     walkRetirees = false;
@@ -259,10 +265,7 @@ void Engine::WalkActive(Walk which, Phase phase) {
         const WalkEntry entry = walk[word * 64 + static_cast<size_t>(bit)];
         Component* c = entry.component;
         // Until a callback changes the tree, everything marked live is still live.
-        if ((entry.recheck || treeVersion != startVersion) &&
-            (c->pendingDestroy || !c->awoken || !c->IsActiveAndEnabled())) {
-            continue;
-        }
+        if ((entry.recheck || treeVersion != startVersion) && !Live(*c)) continue;
         if (!c->started) {
             c->started = true;
             if (c->fixedPaused) FixedPauseChanged(*c);
