@@ -17,7 +17,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateLoader.h"
 #include "shell/GameComponents.h"
-#include "shell/PublicConst.h"
+#include "common/PublicConst.h"
 
 #include <benchmark/benchmark.h>
 

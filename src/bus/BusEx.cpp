@@ -11,7 +11,7 @@
 #include "platform/loop/Time.h"
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateFields.h"
-#include "shell/PublicConst.h"
+#include "common/PublicConst.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 // driven away or the board is rebuilt. Movement runs in fixed steps. Main thread only.
 #include "bus/BusPiece.h"
 #include "platform/core/Component.h"
-#include "shell/GameEnums.h"
+#include "common/GameEnums.h"
 
 #include <glm/glm.hpp>
 

@@ -2,7 +2,7 @@
 // BusPiece: one board piece of a level, as the board builds it: kind, seat types and colours
 // (colour index, 0..9) of the bus or of the buses it holds, and its place in the board frame.
 // Filled from the configuration layer's level record by BusServices; a plain value.
-#include "shell/GameEnums.h"
+#include "common/GameEnums.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

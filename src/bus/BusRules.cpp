@@ -1,6 +1,6 @@
 #include "bus/BusRules.h"
 
-#include "shell/PublicConst.h"
+#include "common/PublicConst.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // Main thread only. Missing pieces (no camera, no renderer on an object) answer "nothing hit"
 // or do nothing; a level that cannot be read answers false.
 #include "bus/BusPiece.h"
-#include "shell/GameEnums.h"
+#include "common/GameEnums.h"
 
 #include <glm/glm.hpp>
 

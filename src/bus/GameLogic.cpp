@@ -15,8 +15,8 @@
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateFields.h"
 #include "platform/ui/UiRaycaster.h"
-#include "shell/PublicConst.h"
-#include "shell/Utility.h"
+#include "common/PublicConst.h"
+#include "common/Utility.h"
 #include "shell/ViewManager.h"
 
 #include <algorithm>

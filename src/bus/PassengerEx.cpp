@@ -10,7 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/templates/TemplateFields.h"
-#include "shell/PublicConst.h"
+#include "common/PublicConst.h"
 
 #include <cmath>
 

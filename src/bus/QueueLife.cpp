@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/loop/Random.h"
-#include "shell/PublicConst.h"
+#include "common/PublicConst.h"
 
 #include <algorithm>
 

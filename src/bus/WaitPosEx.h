@@ -5,7 +5,7 @@
 // Lives on the slot object of the "Game" scene; GameLogic resets it at each level start.
 // Main thread only.
 #include "platform/core/Component.h"
-#include "shell/GameEnums.h"
+#include "common/GameEnums.h"
 
 #include <glm/glm.hpp>
 

@@ -4,7 +4,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/resources/Resources.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "shell/PublicConst.h"
+#include "common/PublicConst.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include "config/ShipTotalConfigData.h"
 #include "config/ShopConfig.h"
 #include "config/TotalConfigData.h"
-#include "shell/GameEnums.h"
+#include "common/GameEnums.h"
 
 #include <glm/glm.hpp>
 

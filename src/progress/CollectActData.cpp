@@ -3,7 +3,7 @@
 #include "config/ConfigCtrl.h"
 #include "platform/storage/Prefs.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "shell/Utility.h"
+#include "common/Utility.h"
 
 namespace {
 constexpr const char* kCollectedCountKey = "CollectActCollectedCount";

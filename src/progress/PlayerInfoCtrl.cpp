@@ -4,7 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/storage/Prefs.h"
-#include "shell/Utility.h"
+#include "common/Utility.h"
 
 #include <charconv>
 #include <string_view>

@@ -10,8 +10,8 @@
 // with the value it meant to store. Booleans are stored inverted (0 = on) so a missing key
 // means on. Main thread only; the in-memory fields live in one struct that Reset() restores.
 #include "progress/ProfileAnalytics.h"
-#include "shell/DailyDayData.h"
-#include "shell/GameEnums.h"
+#include "common/DailyDayData.h"
+#include "common/GameEnums.h"
 
 #include <cstdint>
 #include <string>

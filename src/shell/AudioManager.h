@@ -5,7 +5,7 @@
 // Each sound is the AudioClipItem resource "Audio/<AudioType name>"; a missing one logs an error
 // and plays nothing. Static; main thread only; Reset() puts it back to a fresh launch.
 #include "platform/core/Handle.h"
-#include "shell/GameEnums.h"
+#include "common/GameEnums.h"
 
 #include <cstdint>
 #include <string>

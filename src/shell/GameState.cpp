@@ -8,7 +8,7 @@
 #include "shell/GameStart.h"
 #include "shell/StartupServices.h"
 #include "shell/TopLayerView.h"
-#include "shell/Utility.h"
+#include "common/Utility.h"
 #include "shell/VibrationManager.h"
 #include "shell/ViewManager.h"
 

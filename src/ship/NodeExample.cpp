@@ -2,7 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
-#include "shell/PublicConst.h"
+#include "common/PublicConst.h"
 #include "ship/NodeGrid.h"
 #include "ship/ShipGameLogic.h"
 

@@ -4,8 +4,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Animator.h"
-#include "shell/PublicConst.h"
-#include "shell/Utility.h"
+#include "common/PublicConst.h"
+#include "common/Utility.h"
 #include "ship/ShipFeedback.h"
 #include "ship/ShipGameLogic.h"
 

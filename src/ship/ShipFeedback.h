@@ -3,7 +3,7 @@
 // out. None of them returns anything the puzzle's rules depend on; each forwards to the shell's
 // audio manager or the analytics bridge where those exist, and does nothing otherwise.
 // Main thread.
-#include "shell/GameEnums.h"
+#include "common/GameEnums.h"
 
 class ShipFeedback {
 public:

@@ -6,7 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Animator.h"
-#include "shell/PublicConst.h"
+#include "common/PublicConst.h"
 #include "ship/NodeExample.h"
 #include "ship/ShipEx.h"
 #include "ship/ShipFeedback.h"

@@ -8,7 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "shell/PublicConst.h"
+#include "common/PublicConst.h"
 
 #include <set>
 

@@ -2,7 +2,7 @@
 
 #include "platform/storage/Prefs.h"
 #include "progress/PlayerInfoTick.h"
-#include "shell/Utility.h"
+#include "common/Utility.h"
 
 #include <functional>
 

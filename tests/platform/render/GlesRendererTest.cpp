@@ -5,7 +5,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/gles/OffscreenGlContext.h"
-#include "shell/PublicConst.h"
+#include "common/PublicConst.h"
 #include "support/EngineFixture.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "shell/Utility.h"
+#include "common/Utility.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"

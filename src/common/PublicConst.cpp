@@ -1,4 +1,4 @@
-#include "shell/PublicConst.h"
+#include "common/PublicConst.h"
 
 namespace {
 constexpr glm::vec4 Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }

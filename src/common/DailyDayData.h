@@ -1,7 +1,7 @@
 #pragma once
 // One day of the ship-mode daily calendar. A value type; IsEmpty marks a record that stands
 // for no day (the blank cells before the first of the month).
-#include "shell/GameEnums.h"
+#include "common/GameEnums.h"
 
 struct DailyDayData {
     DailyDayLevelState state = DailyDayLevelState::NotOpen;

@@ -1,6 +1,6 @@
-#include "shell/GameEnums.h"
+#include "common/GameEnums.h"
 
-#include "shell/PublicConst.h"
+#include "common/PublicConst.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "shell/Utility.h"
+#include "common/Utility.h"
 
 #include "platform/loop/Clock.h"
-#include "shell/GameEnums.h"
-#include "shell/PublicConst.h"
+#include "common/GameEnums.h"
+#include "common/PublicConst.h"
 #include "support/EngineFixture.h"
 
 namespace {
