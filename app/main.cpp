@@ -2,6 +2,7 @@
 #include "LaunchOptions.h"
 
 #include "config/ConfigCtrl.h"
+#include "game/GameComponents.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/host/desktop/DesktopWindow.h"
 #include "platform/log/Log.h"
@@ -11,7 +12,6 @@
 #include "platform/render/text/TextService.h"
 #include "platform/render/text/TtfTextMeasurer.h"
 #include "platform/storage/Prefs.h"
-#include "shell/GameComponents.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -8,13 +8,13 @@
 #include "bus/BusServices.h"
 #include "bus/GameLogic.h"
 #include "bus/GameScreens.h"
+#include "game/GameComponents.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/StaticState.h"
 #include "platform/log/Log.h"
 #include "platform/loop/HeadlessDriver.h"
 #include "platform/loop/Time.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "shell/GameComponents.h"
-#include "shell/GameState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,8 +68,8 @@ const std::string& ResourcesRoot() {
 
 struct Outcome {
     bool won = false;
-    double simulated = 0;     // seconds of game time from the first frame to the win
-    double playSeconds = 0;   // real seconds of that play, without building the board
+    double simulated = 0;    // seconds of game time from the first frame to the win
+    double playSeconds = 0;  // real seconds of that play, without building the board
 };
 
 // The bot: taps the next bus of the board whenever a slot is free, until the level ends.
@@ -96,9 +96,9 @@ struct Outcome {
 }
 
 Outcome PlayBenchLevel(double frameSeconds) {
-    ResetGameState();
+    StaticState::ResetAll();
     QuietScreens screens;
-    GameScreens::Set(&screens);
+    GameScreens::Installation screensInstalled(&screens);
     HeadlessDriver::Options options;
     options.resourcesRoot = ResourcesRoot();
     options.frameSeconds = frameSeconds;
@@ -118,8 +118,7 @@ Outcome PlayBenchLevel(double frameSeconds) {
         outcome.playSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall).count();
     }
-    GameScreens::Set(nullptr);
-    ResetGameState();
+    StaticState::ResetAll();
     return outcome;
 }
 
@@ -150,7 +149,7 @@ void BM_BusLevelBuild(benchmark::State& state) {
     RegisterGameComponents();
     Log::SetStderrLevel(LogLevel::Error);
     for (auto _ : state) {
-        ResetGameState();
+        StaticState::ResetAll();
         HeadlessDriver::Options options;
         options.resourcesRoot = ResourcesRoot();
         HeadlessDriver driver(options);
@@ -162,7 +161,7 @@ void BM_BusLevelBuild(benchmark::State& state) {
         driver.StepFrame();
         benchmark::DoNotOptimize(GameLogic::Instance()->BusExList.size());
     }
-    ResetGameState();
+    StaticState::ResetAll();
 }
 BENCHMARK(BM_BusLevelBuild)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,8 @@
 // 40 images and 20 texts. Each iteration runs the engine frame, draws the frame and waits for
 // the GPU. Counters: draw calls of the frame (scene + interface), instances and triangles drawn.
 // Set LP_NUM_THREADS for stable numbers. Writes the frame to render_frame.png once.
+#include "common/PublicConst.h"
+#include "game/GameComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/log/Log.h"
@@ -16,8 +18,6 @@
 #include "platform/render/text/TtfTextMeasurer.h"
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateLoader.h"
-#include "shell/GameComponents.h"
-#include "common/PublicConst.h"
 
 #include <benchmark/benchmark.h>
 

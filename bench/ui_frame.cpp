@@ -1,10 +1,10 @@
 // Interface cost per frame on a screen-sized view: building the draw list (layout, meshes,
 // text layout with the approximate measurer) and one touch test, over a list of 60 rows.
+#include "game/GameComponents.h"
 #include "platform/loop/HeadlessDriver.h"
 #include "platform/templates/TemplateLoader.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiRaycaster.h"
-#include "shell/GameComponents.h"
 
 #include <benchmark/benchmark.h>
 

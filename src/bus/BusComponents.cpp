@@ -1,9 +1,10 @@
+#include "bus/BusComponents.h"
+
 #include "bus/BusEx.h"
 #include "bus/GameLogic.h"
 #include "bus/PassengerEx.h"
 #include "bus/WaitPosEx.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "shell/GameComponents.h"
 
 void RegisterBusComponents() {
     ComponentRegistry::Register<GameLogic>("GameLogic");

@@ -5,13 +5,13 @@
 #include "bus/GameLogic.h"
 #include "bus/GameScreens.h"
 #include "bus/WaitPosEx.h"
+#include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateFields.h"
-#include "common/PublicConst.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 // Created from "Prefab/Skin/<skin>/<seat type>" by GameLogic, which destroys it when it has
 // driven away or the board is rebuilt. Movement runs in fixed steps. Main thread only.
 #include "bus/BusPiece.h"
-#include "platform/core/Component.h"
 #include "common/GameEnums.h"
+#include "platform/core/Component.h"
 
 #include <glm/glm.hpp>
 

@@ -123,7 +123,9 @@ void EnsureLevelIndex() {
 bool LoadLevel(int index, BusLevel& out) {
     EnsureLevelIndex();
     const int entry = ConfigCtrl::ResolveLevelIndex(index);
-    if (entry >= 0) ConfigCtrl::LoadLevelCfg(ConfigCtrl::CurLevelFolderName(), entry);
+    if (entry >= 0)
+        ConfigCtrl::LoadLevelCfg(ConfigCtrl::CurLevelFolderName(PlayerInfoCtrl::curLevelFolder),
+                                 entry);
     // A file that could not be read leaves the previous level cached, which is played again.
     if (!ConfigCtrl::levelCfg) return false;
     out = BusLevel{};

@@ -7,16 +7,17 @@
 #include "bus/PassengerEx.h"
 #include "bus/QueueLife.h"
 #include "bus/WaitPosEx.h"
+#include "common/PublicConst.h"
+#include "common/Utility.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
+#include "platform/core/StaticState.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateFields.h"
 #include "platform/ui/UiRaycaster.h"
-#include "common/PublicConst.h"
-#include "common/Utility.h"
 #include "shell/ViewManager.h"
 
 #include <algorithm>
@@ -50,6 +51,9 @@ GameLogic::ColorMapping& GameLogic::Mapping() {
 std::vector<int>& GameLogic::LevelHasBusColorList() {
     return S().levelHasBusColorList;
 }
+[[maybe_unused]] const bool joinedGameLogic =
+    StaticState::Join("GameLogic", &GameLogic::ResetStatics);
+
 void GameLogic::ResetStatics() {
     S() = Statics{};
 }

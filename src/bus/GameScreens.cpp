@@ -15,13 +15,10 @@ public:
     void FloatingText(const std::string& key) override { TopLayerView::FloatingText(key); }
 };
 
-LoggingScreens defaultScreens;
-IGameScreens* installed = nullptr;
 }  // namespace
 
-IGameScreens& GameScreens::Get() {
-    return installed ? *installed : defaultScreens;
-}
-void GameScreens::Set(IGameScreens* screens) {
-    installed = screens;
+template <>
+IGameScreens& GameScreens::Fallback() {
+    static LoggingScreens screens;
+    return screens;
 }

@@ -6,6 +6,8 @@
 // per screen call and does nothing else, so the board plays without any screen; floating
 // messages go to the top layer (TopLayerView) already.
 // Main thread only. The board relies on none of these returning anything.
+#include "platform/core/Seam.h"
+
 #include <string>
 
 class IGameScreens {
@@ -23,10 +25,6 @@ public:
     virtual void FloatingText(const std::string& key) = 0;
 };
 
-class GameScreens {
-public:
-    // The installed screens, or the logging default.
-    static IGameScreens& Get();
-    // Installs `screens` (not owned); null puts the default back.
-    static void Set(IGameScreens* screens);
-};
+using GameScreens = Seam<IGameScreens>;
+template <>
+IGameScreens& GameScreens::Fallback();

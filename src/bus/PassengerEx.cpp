@@ -5,12 +5,12 @@
 #include "bus/BusServices.h"
 #include "bus/GameLogic.h"
 #include "bus/WaitPosEx.h"
+#include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/templates/TemplateFields.h"
-#include "common/PublicConst.h"
 
 #include <cmath>
 

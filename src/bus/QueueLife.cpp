@@ -6,10 +6,10 @@
 #include "bus/GameLogic.h"
 #include "bus/PassengerEx.h"
 #include "bus/WaitPosEx.h"
+#include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/loop/Random.h"
-#include "common/PublicConst.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // The slot remembers the bus assigned to it from the tap until the bus drives away.
 // Lives on the slot object of the "Game" scene; GameLogic resets it at each level start.
 // Main thread only.
-#include "platform/core/Component.h"
 #include "common/GameEnums.h"
+#include "platform/core/Component.h"
 
 #include <glm/glm.hpp>
 

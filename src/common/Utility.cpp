@@ -1,6 +1,7 @@
 #include "common/Utility.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/StaticState.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/ui/Canvas.h"
@@ -17,7 +18,9 @@ Cache& C() {
     return cache;
 }
 
-const Clock& GameClock() { return Engine::Current().GetClock(); }
+const Clock& GameClock() {
+    return Engine::Current().GetClock();
+}
 
 int64_t LocalDays() {
     const LocalDateTime now = GameClock().LocalNow();
@@ -45,9 +48,13 @@ glm::vec2 RootCanvasSize() {
 }
 }  // namespace
 
-int64_t Utility::GetCurTimeStamp() { return GameClock().LocalNowMillis() / 1000; }
+int64_t Utility::GetCurTimeStamp() {
+    return GameClock().LocalNowMillis() / 1000;
+}
 
-int64_t Utility::GetCurTimeStampMilli() { return GameClock().LocalNowMillis(); }
+int64_t Utility::GetCurTimeStampMilli() {
+    return GameClock().LocalNowMillis();
+}
 
 int32_t Utility::GetCurDay24TimeStamp() {
     return static_cast<int32_t>((LocalDays() + 1) * 86400);
@@ -83,8 +90,12 @@ float Utility::GetScreenRate() {
     return static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
 }
 
-float Utility::GetRootCanvasHeight() { return RootCanvasSize().y; }
-float Utility::GetRootCanvasWidth() { return RootCanvasSize().x; }
+float Utility::GetRootCanvasHeight() {
+    return RootCanvasSize().y;
+}
+float Utility::GetRootCanvasWidth() {
+    return RootCanvasSize().x;
+}
 
 int Utility::GetSafeAreaBack() {
     Cache& c = C();
@@ -94,4 +105,9 @@ int Utility::GetSafeAreaBack() {
     return *c.safeAreaBack;
 }
 
-void Utility::ResetCaches() { C() = Cache{}; }
+[[maybe_unused]] const bool joinedUtility =
+    StaticState::Join("Utility", &Utility::ResetCaches, StaticScope::Scene);
+
+void Utility::ResetCaches() {
+    C() = Cache{};
+}

@@ -1,10 +1,10 @@
 #include "config/ConfigCtrl.h"
 
+#include "common/PublicConst.h"
+#include "platform/core/StaticState.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/resources/Resources.h"
-#include "progress/PlayerInfoCtrl.h"
-#include "common/PublicConst.h"
 
 #include <algorithm>
 
@@ -49,6 +49,8 @@ std::optional<T> Entry(const std::vector<T>& list, int index, const char* what) 
 }
 }  // namespace
 
+[[maybe_unused]] const bool joinedConfigCtrl = StaticState::Join("ConfigCtrl", &ConfigCtrl::Reset);
+
 void ConfigCtrl::Reset() {
     state = ConfigState{};
 }
@@ -91,11 +93,11 @@ int ConfigCtrl::ResolveLevelIndex(int levelIndex) {
     return first + (levelIndex - count) % (count - first);
 }
 
-std::string ConfigCtrl::CurLevelFolderName() {
-    const int folder = static_cast<int>(PlayerInfoCtrl::curLevelFolder);
-    if (folder < 0 || folder >= static_cast<int>(PublicConst::LevelConfigFolderNames.size()))
+std::string ConfigCtrl::CurLevelFolderName(LevelConfigFolderType folder) {
+    const int index = static_cast<int>(folder);
+    if (index < 0 || index >= static_cast<int>(PublicConst::LevelConfigFolderNames.size()))
         return PublicConst::LevelConfigFolderNames[static_cast<int>(LevelConfigFolderType::Normal)];
-    return PublicConst::LevelConfigFolderNames[folder];
+    return PublicConst::LevelConfigFolderNames[index];
 }
 
 bool ConfigCtrl::LoadCollectionActCfg() {

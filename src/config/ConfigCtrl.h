@@ -8,6 +8,7 @@
 // message; in both cases the previously cached record stays as it was (empty on a first load).
 // Lookups outside a table answer "none" (nullopt / null / empty) and log an error.
 // Main thread only; all state sits in ConfigCtrl::state and Reset() empties it.
+#include "common/GameEnums.h"
 #include "config/CollectConfig.h"
 #include "config/CollectionActivityConfig.h"
 #include "config/DailyLevelConfig.h"
@@ -16,7 +17,6 @@
 #include "config/ShipTotalConfigData.h"
 #include "config/ShopConfig.h"
 #include "config/TotalConfigData.h"
-#include "common/GameEnums.h"
 
 #include <glm/glm.hpp>
 
@@ -84,7 +84,8 @@ public:
     // tutorial levels never come back. -1 for a negative level or an empty index.
     static int ResolveLevelIndex(int levelIndex);
     // The folder name that the profile's level folder selects ("Levels").
-    static std::string CurLevelFolderName();
+    // The folder name of `folder` (the profile's curLevelFolder); "Levels" for an unknown one.
+    static std::string CurLevelFolderName(LevelConfigFolderType folder);
 
     static bool LoadCollectionActCfg();
     static std::optional<LevelData> GetCollectionActLevelData(int stageIndex);
@@ -122,6 +123,10 @@ public:
     // The key's text in the current language; loads the profile's language first when no
     // language is loaded yet. A missing key logs an error and answers the key itself.
     static std::string GetStringByKey(const std::string& key);
+    // Where that first load asks for the profile's language. The profile sits above this layer
+    // and sets it once when its file is linked in; without it English is loaded. Wiring, not
+    // state: Reset leaves it alone.
+    static bool SetStoredLanguageSource(LocalizationType (*source)());
     // A key's text with {0}, {1}, ... replaced by `values`.
     static std::string GetFormatString(const std::string& key,
                                        const std::vector<std::string>& values);

@@ -4,7 +4,18 @@
 
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
-#include "progress/PlayerInfoCtrl.h"
+
+namespace {
+LocalizationType (*&StoredLanguageSource())() {
+    static LocalizationType (*source)() = nullptr;
+    return source;
+}
+}  // namespace
+
+bool ConfigCtrl::SetStoredLanguageSource(LocalizationType (*source)()) {
+    StoredLanguageSource() = source;
+    return true;
+}
 
 bool ConfigCtrl::SetLocalizationKeys(LocalizationType type) {
     state.curLocalizationType = type;
@@ -41,7 +52,8 @@ std::string ConfigCtrl::GetStringByKey(const std::string& key) {
         // Tried once: with the language file missing, every later lookup would otherwise
         // retry the disk and log again.
         state.languageAutoLoadTried = true;
-        SetLocalizationKeys(PlayerInfoCtrl::GetLanguageType());
+        SetLocalizationKeys(StoredLanguageSource() ? StoredLanguageSource()()
+                                                   : LocalizationType::ENG);
     }
     auto it = state.LocalizationKeys.find(key);
     if (it != state.LocalizationKeys.end()) return it->second;

@@ -1,46 +1,64 @@
 #include "online/GoogleSdkRuntime.h"
 
+#include "progress/CloudSaveNotices.h"
+
+template <>
+Kelto::IBootstrapFlow& Kelto::BootstrapFlowSeam::Fallback() {
+    static Kelto::IBootstrapFlow offline;
+    return offline;
+}
+
 namespace Kelto {
 namespace {
-struct RuntimeState {
-    IBootstrapFlow* flow = nullptr;
-    int suppressDepth = 0;
-};
-RuntimeState& S() {
-    static RuntimeState state;
-    return state;
-}
+int suppressDepth = 0;
+const bool joined = StaticState::Join("GoogleSdkRuntime", &GoogleSdkRuntime::Reset);
+
 bool Passes() {
-    return S().flow != nullptr && S().suppressDepth <= 0;
+    return BootstrapFlowSeam::IsInstalled() && suppressDepth <= 0;
 }
+
+// The profile's notices, passed on while a flow is registered.
+class ProfileListener final : public ICloudSaveNotices {
+public:
+    void MarkCloudSaveDirty(const std::string& reason) override {
+        GoogleSdkRuntime::MarkCloudSaveDirty(reason);
+    }
+    void SaveCloudSaveNow(const std::string& reason) override {
+        GoogleSdkRuntime::SaveCloudSaveNow(reason);
+    }
+};
+ProfileListener profileListener;
 }  // namespace
 
 void GoogleSdkRuntime::Register(IBootstrapFlow* flow) {
-    S().flow = flow;
+    BootstrapFlowSeam::Install(flow);
+    CloudSaveNotices::Install(flow ? &profileListener : nullptr);
 }
 
 void GoogleSdkRuntime::Unregister(IBootstrapFlow* flow) {
-    if (S().flow == flow) S().flow = nullptr;
+    if (!flow || BootstrapFlow() != flow) return;
+    BootstrapFlowSeam::Uninstall(flow);
+    CloudSaveNotices::Uninstall(&profileListener);
 }
 
 IBootstrapFlow* GoogleSdkRuntime::BootstrapFlow() {
-    return S().flow;
+    return BootstrapFlowSeam::IsInstalled() ? &BootstrapFlowSeam::Get() : nullptr;
 }
 
 bool GoogleSdkRuntime::CanUseOnlineFeatures() {
-    return S().flow != nullptr && S().flow->CanUseOnlineFeatures();
+    return BootstrapFlowSeam::Get().CanUseOnlineFeatures();
 }
 
 bool GoogleSdkRuntime::IsBootstrapCompleted() {
-    return S().flow != nullptr && S().flow->IsBootstrapCompleted();
+    return BootstrapFlowSeam::Get().IsBootstrapCompleted();
 }
 
 void GoogleSdkRuntime::MarkCloudSaveDirty(const std::string& reason) {
-    if (Passes()) S().flow->MarkCloudSaveDirty(reason);
+    if (Passes()) BootstrapFlowSeam::Get().MarkCloudSaveDirty(reason);
 }
 
 void GoogleSdkRuntime::SaveCloudSaveNow(const std::string& reason) {
-    if (Passes()) S().flow->SaveCloudSaveNow(reason);
+    if (Passes()) BootstrapFlowSeam::Get().SaveCloudSaveNow(reason);
 }
 
 void GoogleSdkRuntime::NotifyCloudSaveChanged(const std::string& reason, bool saveNow) {
@@ -52,30 +70,31 @@ void GoogleSdkRuntime::NotifyCloudSaveChanged(const std::string& reason, bool sa
 
 void GoogleSdkRuntime::SuppressCloudSaveNotifications(bool suppress) {
     if (suppress)
-        ++S().suppressDepth;
-    else if (S().suppressDepth > 0)
-        --S().suppressDepth;
+        ++suppressDepth;
+    else if (suppressDepth > 0)
+        --suppressDepth;
 }
 
 int GoogleSdkRuntime::SuppressionDepth() {
-    return S().suppressDepth;
+    return suppressDepth;
 }
 
+// Without a flow the fallback's operations do nothing and never call back.
 void GoogleSdkRuntime::Redeem(const std::string& code,
                               std::function<void(bool, const std::string&)> done) {
-    if (S().flow) S().flow->Redeem(code, std::move(done));
+    BootstrapFlowSeam::Get().Redeem(code, std::move(done));
 }
 
 void GoogleSdkRuntime::SignOut(std::function<void()> done) {
-    if (S().flow) S().flow->SignOut(std::move(done));
+    BootstrapFlowSeam::Get().SignOut(std::move(done));
 }
 
 void GoogleSdkRuntime::SwitchAccount(std::function<void()> done) {
-    if (S().flow) S().flow->SwitchAccount(std::move(done));
+    BootstrapFlowSeam::Get().SwitchAccount(std::move(done));
 }
 
 void GoogleSdkRuntime::Reset() {
-    S() = RuntimeState{};
+    suppressDepth = 0;
 }
 
 }  // namespace Kelto

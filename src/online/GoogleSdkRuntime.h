@@ -7,7 +7,11 @@
 // The online layer registers one IBootstrapFlow when its flow object is created and unregisters
 // it when the object dies. The cloud-save adapter brackets the application of a downloaded save
 // with SuppressCloudSaveNotifications(true/false) so that its own writes are not reported back.
-// Main thread only. The facade never owns the flow.
+// Main thread only. The facade never owns the flow; the flow's slot is a seam (see Seam) whose
+// fallback is the harmless IBootstrapFlow itself. While a flow is registered the facade also
+// listens to the profile's CloudSaveNotices.
+#include "platform/core/Seam.h"
+
 #include <functional>
 #include <string>
 
@@ -30,11 +34,14 @@ public:
     virtual void SwitchAccount(std::function<void()> /*done*/) {}
 };
 
+using BootstrapFlowSeam = Seam<IBootstrapFlow>;
+
 class GoogleSdkRuntime {
 public:
     static void Register(IBootstrapFlow* flow);
     // Clears the registration only when `flow` is the registered one.
     static void Unregister(IBootstrapFlow* flow);
+    // The registered flow, or null.
     static IBootstrapFlow* BootstrapFlow();
 
     static bool CanUseOnlineFeatures();
@@ -53,8 +60,11 @@ public:
     static void SignOut(std::function<void()> done);
     static void SwitchAccount(std::function<void()> done);
 
-    // Forgets the flow and the depth (tests).
+    // Forgets the depth (the flow's slot resets with every seam).
     static void Reset();
 };
 
 }  // namespace Kelto
+
+template <>
+Kelto::IBootstrapFlow& Kelto::BootstrapFlowSeam::Fallback();

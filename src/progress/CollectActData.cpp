@@ -1,9 +1,10 @@
 #include "progress/CollectActData.h"
 
+#include "common/Utility.h"
 #include "config/ConfigCtrl.h"
+#include "platform/core/StaticState.h"
 #include "platform/storage/Prefs.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "common/Utility.h"
 
 namespace {
 constexpr const char* kCollectedCountKey = "CollectActCollectedCount";
@@ -14,6 +15,9 @@ void StoreCollectedCount() {
     Prefs::SetInt(kCollectedCountKey, CollectActData::collectedCount);
 }
 }  // namespace
+
+[[maybe_unused]] const bool joinedCollectActData =
+    StaticState::Join("CollectActData", &CollectActData::Reset);
 
 void CollectActData::CheckActTime() {
     const int64_t start = PlayerInfoCtrl::GetLatestCollectActStartTime();

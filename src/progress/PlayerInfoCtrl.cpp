@@ -1,15 +1,15 @@
 #include "progress/PlayerInfoCtrl.h"
 
-#include "online/GoogleSdkRuntime.h"
+#include "common/Utility.h"
+#include "config/ConfigCtrl.h"
+#include "platform/core/StaticState.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/storage/Prefs.h"
-#include "common/Utility.h"
+#include "progress/CloudSaveNotices.h"
 
 #include <charconv>
 #include <string_view>
-
-using Kelto::GoogleSdkRuntime;
 
 namespace {
 constexpr int kOnlineSecondsGoal = 1200;
@@ -23,10 +23,10 @@ std::string Key(std::string_view stem, int n) {
 }
 
 void Dirty(const std::string& reason) {
-    GoogleSdkRuntime::MarkCloudSaveDirty(reason);
+    CloudSaveNotices::Get().MarkCloudSaveDirty(reason);
 }
 void SaveNow(const std::string& reason) {
-    GoogleSdkRuntime::SaveCloudSaveNow(reason);
+    CloudSaveNotices::Get().SaveCloudSaveNow(reason);
 }
 
 // Inverted setting: 0 (or absent) means on.
@@ -73,6 +73,13 @@ std::string Pair(int a, int b) {
     return std::to_string(a) + "-" + std::to_string(b);
 }
 }  // namespace
+
+// Texts asked for before start-up loaded a language come in the player's own.
+[[maybe_unused]] const bool languageWired =
+    ConfigCtrl::SetStoredLanguageSource(&PlayerInfoCtrl::GetLanguageType);
+
+[[maybe_unused]] const bool joinedPlayerInfoCtrl =
+    StaticState::Join("PlayerInfoCtrl", &PlayerInfoCtrl::Reset);
 
 void PlayerInfoCtrl::Reset() {
     state = PlayerInfoState{};

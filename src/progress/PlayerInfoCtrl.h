@@ -9,9 +9,9 @@
 // that item counts are clamped at 0; a storage failure is logged by Prefs and the game goes on
 // with the value it meant to store. Booleans are stored inverted (0 = on) so a missing key
 // means on. Main thread only; the in-memory fields live in one struct that Reset() restores.
-#include "progress/ProfileAnalytics.h"
 #include "common/DailyDayData.h"
 #include "common/GameEnums.h"
+#include "progress/ProfileAnalytics.h"
 
 #include <cstdint>
 #include <string>

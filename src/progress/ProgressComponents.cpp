@@ -1,4 +1,4 @@
-#include "shell/GameComponents.h"
+#include "progress/ProgressComponents.h"
 
 #include "platform/templates/ComponentRegistry.h"
 #include "progress/PlayerInfoTick.h"

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClipItem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/StaticState.h"
 #include "platform/log/Log.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/VibrationManager.h"
@@ -124,6 +125,9 @@ std::vector<AudioSource*> AudioManager::clipSources() {
     }
     return out;
 }
+
+[[maybe_unused]] const bool joinedAudioManager =
+    StaticState::Join("AudioManager", &AudioManager::Reset);
 
 void AudioManager::Reset() {
     State() = AudioManagerState{};

@@ -4,8 +4,8 @@
 // run), and vibration, each obeying its profile setting (music, sound, vibration).
 // Each sound is the AudioClipItem resource "Audio/<AudioType name>"; a missing one logs an error
 // and plays nothing. Static; main thread only; Reset() puts it back to a fresh launch.
-#include "platform/core/Handle.h"
 #include "common/GameEnums.h"
+#include "platform/core/Handle.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #include "shell/GameStart.h"
 
 #include "config/ConfigCtrl.h"
+#include "platform/core/StaticState.h"
 #include "shell/KeltoProjectStartupAdapter.h"
 #include "shell/StartupServices.h"
 
@@ -20,7 +21,7 @@ void GameStart::Start() {
     if (!startupAdapter) startupAdapter = std::make_unique<Kelto::KeltoProjectStartupAdapter>();
     startupAdapter->InitializeProjectRuntime();
 
-    StartupServices& services = StartupServices::Current();
+    IStartupServices& services = StartupServices::Get();
     if (services.OpenLoadingView()) {
         services.SetLoadingProgress(0.08f);
         services.SetLoadingStatus(ConfigCtrl::GetStringByKey("loadingStatusInitializing"));
@@ -34,6 +35,8 @@ void GameStart::Start() {
     }
     services.BeginBootstrap(completed);
 }
+
+[[maybe_unused]] const bool joinedGameStart = StaticState::Join("GameStart", &GameStart::Reset);
 
 void GameStart::Reset() {
     startupAdapter.reset();

@@ -1,9 +1,9 @@
 #include "shell/KeltoProjectStartupAdapter.h"
 
 #include "config/ConfigCtrl.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/loop/Engine.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "progress/PlayerInfoTick.h"
@@ -36,7 +36,7 @@ GameObject* EnsurePersistent(Handle<GameObject>& slot, const char* name, bool& c
 
 void KeltoProjectStartupAdapter::InitializeProjectRuntime() {
     if (runtimeInitialized) return;
-    StartupServices& services = StartupServices::Current();
+    IStartupServices& services = StartupServices::Get();
     bool created = false;
 
     GameObject* ads = EnsurePersistent(adsPlayManager, "AdsPlayManager", created);
@@ -74,13 +74,13 @@ void KeltoProjectStartupAdapter::InitializeProjectRuntime() {
 }
 
 void KeltoProjectStartupAdapter::OnOnlineBootstrapCompleted() {
-    PlayerInfoCtrl::userId = StartupServices::Current().StoredSessionUserId();
+    PlayerInfoCtrl::userId = StartupServices::Get().StoredSessionUserId();
     PlayerInfoCtrl::SetRegistTime();
     PlayerInfoCtrl::CheckRegistTime();
 }
 
 void KeltoProjectStartupAdapter::EnterProject() {
-    StartupServices::Current().CloseLoadingView();
+    StartupServices::Get().CloseLoadingView();
     ViewManager::ClearInfo();
     SceneManager::LoadScene("Start");
 }

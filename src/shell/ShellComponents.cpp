@@ -1,4 +1,4 @@
-#include "shell/GameComponents.h"
+#include "shell/ShellComponents.h"
 
 #include "platform/templates/ComponentRegistry.h"
 #include "shell/DialogOpenManager.h"

@@ -2,16 +2,19 @@
 // StartupServices: the pieces of start-up that live in subsystems built around the shell: the
 // advertisement player, the loading view and the online start-up flow. The defaults are what a
 // desktop without those pieces does: no advertisements, no loading view, and an online flow
-// that completes at once so the game runs offline. The owning subsystem installs the real ones.
+// that completes at once so the game runs offline. The owning subsystem installs the real ones
+// through the seam (see Seam).
+#include "platform/core/Seam.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 
 class GameObject;
 
-class StartupServices {
+class IStartupServices {
 public:
-    virtual ~StartupServices() = default;
+    virtual ~IStartupServices() = default;
 
     // Attaches the advertisement player to its persistent carrier object.
     virtual void AttachAdsPlayer(GameObject& /*carrier*/) {}
@@ -24,9 +27,8 @@ public:
     virtual void BeginBootstrap(std::function<void()> completed) { completed(); }
     // The user id of the stored session after the flow; empty when there is none.
     virtual std::string StoredSessionUserId() { return ""; }
-
-    static StartupServices& Current();
-    static void Install(std::unique_ptr<StartupServices> services);
-    // Back to the defaults (tests).
-    static void Reset();
 };
+
+using StartupServices = Seam<IStartupServices>;
+template <>
+IStartupServices& StartupServices::Fallback();

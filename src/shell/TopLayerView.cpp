@@ -2,6 +2,7 @@
 
 #include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/StaticState.h"
 #include "platform/log/Log.h"
 #include "platform/ui/TemplateSource.h"
 #include "platform/ui/Text.h"
@@ -39,6 +40,9 @@ TopLayerView* TopLayerView::MyView() {
 bool TopLayerView::ShowItemFloating() {
     return S().showItemFloating;
 }
+[[maybe_unused]] const bool joinedTopLayerView =
+    StaticState::Join("TopLayerView", &TopLayerView::Reset);
+
 void TopLayerView::Reset() {
     S() = State{};
 }

@@ -1,5 +1,6 @@
 #include "shell/VibrationManager.h"
 
+#include "platform/core/StaticState.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
 
@@ -52,6 +53,9 @@ void VibrationManager::InstallDevice(std::unique_ptr<Device> device) {
     s.active = nullptr;
     s.installed = std::move(device);
 }
+
+[[maybe_unused]] const bool joinedVibrationManager =
+    StaticState::Join("VibrationManager", &VibrationManager::Reset);
 
 void VibrationManager::Reset() {
     State().active = nullptr;

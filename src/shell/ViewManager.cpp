@@ -1,6 +1,7 @@
 #include "shell/ViewManager.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/StaticState.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
@@ -22,13 +23,18 @@ State& S() {
 }
 }  // namespace
 
-int ViewManager::GetNextCanvasLayer() { return S().curCanvasLayer += 10; }
+int ViewManager::GetNextCanvasLayer() {
+    return S().curCanvasLayer += 10;
+}
 
-int ViewManager::GetCurCanvasLayer() { return S().curCanvasLayer; }
+int ViewManager::GetCurCanvasLayer() {
+    return S().curCanvasLayer;
+}
 
 GameObject* ViewManager::LoadViewObj(const std::string& path, int customLayer) {
     GameObject* root = GameObject::Find("Canvas");
-    if (!root) Log::Warning("ViewManager: no \"Canvas\" in the scene; {} opens at the top level", path);
+    if (!root)
+        Log::Warning("ViewManager: no \"Canvas\" in the scene; {} opens at the top level", path);
     GameObject* view = Resources::Instantiate(path, root);
     if (!view) return nullptr;  // the loader has said why
     SetCanvasLayer(view, customLayer);
@@ -45,7 +51,8 @@ void ViewManager::SetCanvasLayer(GameObject* view, int customLayer) {
         canvas = &view->AddComponent<Canvas>();
     }
     auto& opened = S().opendViewCanvas;
-    if (std::find(opened.begin(), opened.end(), canvas) == opened.end()) opened.emplace_back(canvas);
+    if (std::find(opened.begin(), opened.end(), canvas) == opened.end())
+        opened.emplace_back(canvas);
     canvas->overrideSorting = true;
     if (customLayer == -1) customLayer = GetNextCanvasLayer();
     canvas->sortingOrder = customLayer;
@@ -79,7 +86,18 @@ bool ViewManager::CheckClickUI() {
     return false;
 }
 
-void ViewManager::SetMainModeChecker(IClickedUIChecker* checker) { S().mainMode = checker; }
-void ViewManager::SetShipModeChecker(IClickedUIChecker* checker) { S().shipMode = checker; }
-const std::vector<Handle<Canvas>>& ViewManager::OpenedCanvases() { return S().opendViewCanvas; }
-void ViewManager::Reset() { S() = State{}; }
+void ViewManager::SetMainModeChecker(IClickedUIChecker* checker) {
+    S().mainMode = checker;
+}
+void ViewManager::SetShipModeChecker(IClickedUIChecker* checker) {
+    S().shipMode = checker;
+}
+const std::vector<Handle<Canvas>>& ViewManager::OpenedCanvases() {
+    return S().opendViewCanvas;
+}
+[[maybe_unused]] const bool joinedViewManager =
+    StaticState::Join("ViewManager", &ViewManager::Reset);
+
+void ViewManager::Reset() {
+    S() = State{};
+}

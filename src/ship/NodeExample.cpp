@@ -1,8 +1,8 @@
 #include "ship/NodeExample.h"
 
+#include "common/PublicConst.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
-#include "common/PublicConst.h"
 #include "ship/NodeGrid.h"
 #include "ship/ShipGameLogic.h"
 

@@ -1,4 +1,4 @@
-#include "shell/GameComponents.h"
+#include "ship/ShipComponents.h"
 
 #include "platform/templates/ComponentRegistry.h"
 #include "ship/NodeDisableEx.h"

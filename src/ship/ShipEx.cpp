@@ -1,11 +1,11 @@
 #include "ship/ShipEx.h"
 
+#include "common/PublicConst.h"
+#include "common/Utility.h"
 #include "platform/log/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Animator.h"
-#include "common/PublicConst.h"
-#include "common/Utility.h"
 #include "ship/ShipFeedback.h"
 #include "ship/ShipGameLogic.h"
 

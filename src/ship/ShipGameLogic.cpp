@@ -1,5 +1,7 @@
 #include "ship/ShipGameLogic.h"
 
+#include "common/PublicConst.h"
+#include "common/Utility.h"
 #include "config/ConfigCtrl.h"
 #include "platform/core/MathUtil.h"
 #include "platform/input/Input.h"
@@ -9,8 +11,6 @@
 #include "platform/resources/Resources.h"
 #include "progress/CollectActData.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "common/PublicConst.h"
-#include "common/Utility.h"
 #include "shell/ViewManager.h"
 #include "ship/AStar.h"
 #include "ship/ExitPathFinder.h"

@@ -1,12 +1,12 @@
 #include "ship/ShipRoleInstance.h"
 
+#include "common/PublicConst.h"
 #include "platform/core/MathUtil.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Animator.h"
-#include "common/PublicConst.h"
 #include "ship/NodeExample.h"
 #include "ship/ShipEx.h"
 #include "ship/ShipFeedback.h"

@@ -14,15 +14,10 @@ public:
     void ShowBannerAd() override { Log::Info("ShipScreens: banner advertisement"); }
 };
 
-LoggingShipScreens fallback;
-IShipScreens* installed = nullptr;
-
 }  // namespace
 
-void ShipScreens::Install(IShipScreens* screens) {
-    installed = screens;
-}
-
-IShipScreens& ShipScreens::Get() {
-    return installed ? *installed : fallback;
+template <>
+IShipScreens& ShipScreens::Fallback() {
+    static LoggingShipScreens screens;
+    return screens;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // ShipScreens: where the ship-mode level hands over to its screens (in-game, win, loss) and to
-// the banner advertisement. The ship-screen code installs its own implementation; until then
-// (and in tests that only play the puzzle) the default writes one info line per call, so a
-// headless run shows when a screen would have opened.
-// Main thread. The installer owns the implementation and must uninstall it (Install(nullptr))
-// before it dies.
+// the banner advertisement. The ship-screen code installs its own implementation through the
+// seam (see Seam); until then (and in tests that only play the puzzle) the fallback writes one
+// info line per call, so a headless run shows when a screen would have opened. Main thread.
+#include "platform/core/Seam.h"
+
 class IShipScreens {
 public:
     virtual ~IShipScreens() = default;
@@ -17,9 +17,6 @@ public:
     virtual void ShowBannerAd() = 0;
 };
 
-class ShipScreens {
-public:
-    // Null restores the logging default.
-    static void Install(IShipScreens* screens);
-    static IShipScreens& Get();
-};
+using ShipScreens = Seam<IShipScreens>;
+template <>
+IShipScreens& ShipScreens::Fallback();

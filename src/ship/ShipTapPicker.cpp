@@ -34,19 +34,10 @@ private:
     bool noCameraWarned = false;
 };
 
-EnginePicker fallback;
-IShipTapPicker* installed = nullptr;
-
 }  // namespace
 
-void ShipTapPicker::Install(IShipTapPicker* picker) {
-    installed = picker;
-}
-
-IShipTapPicker& ShipTapPicker::Get() {
-    return installed ? *installed : fallback;
-}
-
-IShipTapPicker& ShipTapPicker::Default() {
-    return fallback;
+template <>
+IShipTapPicker& ShipTapPicker::Fallback() {
+    static EnginePicker picker;
+    return picker;
 }

@@ -5,8 +5,10 @@
 // The default picker asks the engine's collision layer (a ray through the main camera's Camera)
 // and the interface layer (hit test of the canvas); a camera object without a Camera hits
 // nothing (said once in the log).
-// Tests install their own picker. Main thread. The installer owns the picker and must uninstall
-// it (Install(nullptr)) before it dies.
+// Tests install their own picker through the seam (see Seam); the engine-backed one is the
+// fallback. Main thread.
+#include "platform/core/Seam.h"
+
 #include <glm/glm.hpp>
 
 class Canvas;
@@ -22,11 +24,8 @@ public:
     virtual bool OverInterface(Canvas& canvas, const glm::vec2& screenPoint) = 0;
 };
 
-class ShipTapPicker {
-public:
-    // Null restores the default.
-    static void Install(IShipTapPicker* picker);
-    static IShipTapPicker& Get();
-    // The engine-backed picker, whatever is installed (tests mix it with their own answers).
-    static IShipTapPicker& Default();
-};
+// Fallback() is the engine-backed picker, whatever is installed (tests mix it with their own
+// answers).
+using ShipTapPicker = Seam<IShipTapPicker>;
+template <>
+IShipTapPicker& ShipTapPicker::Fallback();

@@ -1,4 +1,4 @@
-#include "shell/GameComponents.h"
+#include "widgets/WidgetComponents.h"
 
 #include "platform/templates/ComponentRegistry.h"
 #include "widgets/AspectRatioScaler.h"

@@ -53,13 +53,7 @@ const std::string& BusFixtureResourcesRoot() {
     return root;
 }
 
-BusPlayFixture::BusPlayFixture() : EngineFixture(BusOptions()) {
-    GameScreens::Set(&screens);
-}
-
-BusPlayFixture::~BusPlayFixture() {
-    GameScreens::Set(nullptr);
-}
+BusPlayFixture::BusPlayFixture() : EngineFixture(BusOptions()) {}
 
 GameLogic& BusPlayFixture::StartLevel(int levelIndex, bool randomColors) {
     PlayerInfoCtrl::SaveLevel(levelIndex);

@@ -49,7 +49,6 @@ const std::string& BusFixtureResourcesRoot();
 class BusPlayFixture : public EngineFixture {
 protected:
     BusPlayFixture();
-    ~BusPlayFixture() override;
 
     // Stores the level, loads "Game" with the colour shuffle switched off (unless asked) and
     // steps until the queue has walked into place.
@@ -73,4 +72,5 @@ protected:
     double Now() const;
 
     RecordingScreens screens;
+    GameScreens::Installation screensInstalled{&screens};
 };

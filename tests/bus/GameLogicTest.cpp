@@ -4,11 +4,11 @@
 #include "bus/GameLogic.h"
 #include "bus/PassengerEx.h"
 #include "bus/WaitPosEx.h"
+#include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "common/PublicConst.h"
 
 #include <set>
 

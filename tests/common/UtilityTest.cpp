@@ -1,8 +1,8 @@
 #include "common/Utility.h"
 
-#include "platform/loop/Clock.h"
 #include "common/GameEnums.h"
 #include "common/PublicConst.h"
+#include "platform/loop/Clock.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -91,7 +91,8 @@ TEST_F(ConfigCtrlTest, LevelsPastTheIndexCycleThroughItsSecondHalf) {
         EXPECT_EQ(ConfigCtrl::ResolveLevelIndex(level), want[level]) << level;
     EXPECT_EQ(ConfigCtrl::ResolveLevelIndex(-1), -1);
     EXPECT_EQ(ConfigCtrl::ResolveLevelIndex(1000003), 2 + (1000003 - 5) % 3);
-    EXPECT_EQ(ConfigCtrl::CurLevelFolderName(), "Levels");
+    EXPECT_EQ(ConfigCtrl::CurLevelFolderName(LevelConfigFolderType::Normal), "Levels");
+    EXPECT_EQ(ConfigCtrl::CurLevelFolderName(static_cast<LevelConfigFolderType>(99)), "Levels");
 }
 
 TEST_F(ConfigCtrlTest, ShopAndActivityTables) {
@@ -148,8 +149,7 @@ struct TempRoot {
 
 class ConfigCtrlRewriteTest : private TempRoot, public EngineFixture {
 protected:
-    ConfigCtrlRewriteTest() : EngineFixture(ConfigFixtureOptions(dir.Path())) { ResetDataLayer(); }
-    ~ConfigCtrlRewriteTest() override { ResetDataLayer(); }
+    ConfigCtrlRewriteTest() : EngineFixture(ConfigFixtureOptions(dir.Path())) {}
     void Write(const std::string& path, const std::string& text) {
         const std::filesystem::path file = dir.Path() + "/" + path + ".json";
         std::filesystem::create_directories(file.parent_path());

@@ -74,7 +74,8 @@ TEST_F(ShippedConfigTest, TablesLoadWithTheShapesTheScreensNeed) {
     if (Resources::Exists("Config/levelconfig")) {
         ASSERT_TRUE(ConfigCtrl::LoadTotalConfig());
         for (const LevelData& level : ConfigCtrl::totalCfg->TotalConfig)
-            EXPECT_TRUE(ConfigCtrl::LoadLevelCfg(ConfigCtrl::CurLevelFolderName(), level.name))
+            EXPECT_TRUE(ConfigCtrl::LoadLevelCfg(
+                ConfigCtrl::CurLevelFolderName(LevelConfigFolderType::Normal), level.name))
                 << level.name;
     }
     if (Resources::Exists("Config/shiplevelconfig")) {

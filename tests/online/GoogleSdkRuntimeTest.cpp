@@ -1,5 +1,7 @@
 #include "online/GoogleSdkRuntime.h"
 
+#include "platform/core/StaticState.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,8 +24,8 @@ struct Flow : Kelto::IBootstrapFlow {
 
 class GoogleSdkRuntimeTest : public ::testing::Test {
 protected:
-    GoogleSdkRuntimeTest() { Kelto::GoogleSdkRuntime::Reset(); }
-    ~GoogleSdkRuntimeTest() override { Kelto::GoogleSdkRuntime::Reset(); }
+    GoogleSdkRuntimeTest() { StaticState::ResetAll(); }
+    ~GoogleSdkRuntimeTest() override { StaticState::ResetAll(); }
 };
 
 using Kelto::GoogleSdkRuntime;

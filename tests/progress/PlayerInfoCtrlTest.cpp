@@ -1,8 +1,9 @@
 #include "progress/ProgressFixture.h"
 
+#include "common/Utility.h"
+#include "platform/core/StaticState.h"
 #include "platform/storage/Prefs.h"
 #include "progress/PlayerInfoTick.h"
-#include "common/Utility.h"
 
 #include <functional>
 
@@ -175,7 +176,7 @@ TEST_F(PlayerInfoCtrlTest, SecondLaunchSameDayChangesNothing) {
     PlayerInfoCtrl::CheckShipMainMonthId();
     PlayerInfoCtrl::SetShipMainDailyLevelDayState(14, static_cast<int>(DS::NotDone));
     Relaunch();
-    ResetDataLayer();
+    StaticState::ResetAll();
     Kelto::GoogleSdkRuntime::Register(&flow);
     Driver().Clock().SetLocal(2024, 5, 14, 23, 59, 0, -18000);
     flow.notices.clear();

@@ -1,7 +1,12 @@
 #pragma once
-// Profile tests: the config fixture resources, a clean data layer, and a flow that records
-// every cloud-save notice the profile sends.
+// Profile tests: the config fixture resources, a clean data layer, and a start-up flow that
+// records every cloud-save notice the profile sends through the online facade.
 #include "config/ConfigFixture.h"
+#include "online/GoogleSdkRuntime.h"
+#include "progress/CollectActData.h"
+#include "progress/CollectData.h"
+#include "progress/PlayerInfoCtrl.h"
+#include "progress/ShipCollectData.h"
 
 #include <string>
 #include <vector>

@@ -17,7 +17,7 @@ namespace {
 using Kelto::KeltoProjectStartupAdapter;
 
 // Stands in for the loading view and the online flow, and remembers what start-up asked.
-class RecordingServices : public StartupServices {
+class RecordingServices : public IStartupServices {
 public:
     std::vector<std::string>* calls;
     std::function<void()> pendingCompletion;
@@ -33,8 +33,10 @@ public:
     void CloseLoadingView() override { calls->push_back("close"); }
     void BeginBootstrap(std::function<void()> done) override {
         calls->push_back("bootstrap");
-        if (holdBootstrap) pendingCompletion = done;
-        else done();
+        if (holdBootstrap)
+            pendingCompletion = done;
+        else
+            done();
     }
     std::string StoredSessionUserId() override { return "user-42"; }
 };
@@ -47,7 +49,8 @@ protected:
     }
     static int CountNamed(const char* name) {
         int n = 0;
-        for (GameObject* o : Engine::Current().PersistentScene().RootObjects()) n += o->Name() == name;
+        for (GameObject* o : Engine::Current().PersistentScene().RootObjects())
+            n += o->Name() == name;
         return n;
     }
 };
@@ -58,8 +61,8 @@ TEST_F(StartupFlowTest, AFreshInstallGoesStraightIntoTheFirstLevel) {
     EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 800);
     EXPECT_EQ(PlayerInfoCtrl::GetLanguageType(), LocalizationType::ENG);
     EXPECT_TRUE(Prefs::HasKey("ClientLanguageType"));
-    for (const char* name : {"AdsPlayManager", "AudioSource", "PlayerInfo", "ViewManager",
-                             "dialogOpenManager"}) {
+    for (const char* name :
+         {"AdsPlayManager", "AudioSource", "PlayerInfo", "ViewManager", "dialogOpenManager"}) {
         EXPECT_EQ(CountNamed(name), 1) << name;
     }
     EXPECT_NE(DialogOpenManager::instance(), nullptr);
@@ -82,10 +85,9 @@ TEST_F(StartupFlowTest, AReturningPlayerSeesTheStartScreen) {
 TEST_F(StartupFlowTest, TheLoadingViewAndOnlineFlowAreDrivenInOrder) {
     // Loading view at 8 % with its status text, then the flow; its completion enters the game.
     std::vector<std::string> calls;
-    auto services = std::make_unique<RecordingServices>(&calls);
-    RecordingServices* recording = services.get();
-    recording->holdBootstrap = true;
-    StartupServices::Install(std::move(services));
+    RecordingServices services(&calls);
+    services.holdBootstrap = true;
+    StartupServices::Installation installed(&services);
     Prefs::SetInt("CurLevel", 2);
     Boot();
     ASSERT_GE(calls.size(), 4u);
@@ -96,7 +98,7 @@ TEST_F(StartupFlowTest, TheLoadingViewAndOnlineFlowAreDrivenInOrder) {
     EXPECT_EQ(calls[3], "bootstrap");
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Boot");  // still waiting for the flow
 
-    recording->pendingCompletion();
+    services.pendingCompletion();
     Driver().StepFrames(2);
     EXPECT_EQ(calls.back(), "close");
     EXPECT_EQ(PlayerInfoCtrl::userId, "user-42");
@@ -115,8 +117,8 @@ TEST_F(StartupFlowTest, InitializingTwiceCreatesNothingTwice) {
 
     KeltoProjectStartupAdapter second;
     second.InitializeProjectRuntime();
-    for (const char* name : {"AdsPlayManager", "AudioSource", "PlayerInfo", "ViewManager",
-                             "dialogOpenManager"}) {
+    for (const char* name :
+         {"AdsPlayManager", "AudioSource", "PlayerInfo", "ViewManager", "dialogOpenManager"}) {
         EXPECT_EQ(CountNamed(name), 1) << name;
     }
 }

@@ -17,11 +17,7 @@ HeadlessDriver::Options FixtureOptions() {
 
 class TextSetTest : public EngineFixture {
 protected:
-    TextSetTest() : EngineFixture(FixtureOptions()) {
-        ConfigCtrl::Reset();
-        PlayerInfoCtrl::Reset();
-    }
-    ~TextSetTest() override { ConfigCtrl::Reset(); }
+    TextSetTest() : EngineFixture(FixtureOptions()) {}
     TextSet& Make(const std::string& name, bool active = true) {
         GameObject* o = GameObject::Create(name);
         o->SetActive(active);

@@ -4,7 +4,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "shell/GameComponents.h"
 #include "shell/ViewManager.h"
 #include "support/EngineFixture.h"
 
@@ -14,18 +13,8 @@ namespace {
 class TopLayerViewTest : public EngineFixture {
 protected:
     void SetUp() override {
-        RegisterGameComponents();
-        ConfigCtrl::Reset();
-        PlayerInfoCtrl::Reset();
-        ViewManager::Reset();
-        TopLayerView::Reset();
         GameObject* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        ViewManager::Reset();
-        TopLayerView::Reset();
-        ConfigCtrl::Reset();
     }
     std::string FloatingShown() {
         GameObject* bg = TopLayerView::MyView()->floatingTextObj();

@@ -388,7 +388,7 @@ public:
         return target;
     }
     bool OverInterface(Canvas& canvas, const glm::vec2& p) override {
-        return ShipTapPicker::Default().OverInterface(canvas, p);
+        return ShipTapPicker::Fallback().OverInterface(canvas, p);
     }
 };
 
@@ -397,7 +397,7 @@ public:
 TEST_F(ShipGameLogicTest, InterfaceTapNeverReachesAPassenger) {
     Play(LevelBuilder(3, 3).Passenger(1, 1, 0).Ship(0, 1));
     PassengerPicker picker;
-    ShipTapPicker::Install(&picker);
+    ShipTapPicker::Installation pickerInstalled(&picker);
     ShipRoleInstance* role = RoleAt(1, 1);
     ASSERT_NE(role, nullptr);
     picker.target = role->gameObject().FindChild("Model/Body");  // a child of the passenger
@@ -426,7 +426,6 @@ TEST_F(ShipGameLogicTest, InterfaceTapNeverReachesAPassenger) {
     EXPECT_EQ(picker.picks, 1);
     EXPECT_TRUE(role->move);
     EXPECT_EQ(PierShip()->onboardCount, 0);
-    ShipTapPicker::Install(nullptr);
 }
 
 // Hits whichever object the test aims at.
@@ -450,7 +449,7 @@ TEST_F(ShipGameLogicTest, FixtureLevelsPlayToTheWin) {
         SCOPED_TRACE(c.level);
         PlayFixture(c.level);
         AimPicker picker;
-        ShipTapPicker::Install(&picker);
+        ShipTapPicker::Installation pickerInstalled(&picker);
         int moves = 0;
         for (int round = 0; round < 40 && screens.Count("finish") == 0; ++round) {
             ShipEx* ship = PierShip();
@@ -484,7 +483,6 @@ TEST_F(ShipGameLogicTest, FixtureLevelsPlayToTheWin) {
         EXPECT_TRUE(Logic().waitShipRoleList.empty());
         EXPECT_TRUE(Logic().BusExList.empty());
         EXPECT_EQ(Logic().collectFlagCount, c.flags);
-        ShipTapPicker::Install(nullptr);
         screens.calls.clear();
     }
 }

@@ -1,7 +1,7 @@
 #include "ship/ShipRoleInstance.h"
 
-#include "platform/loop/Time.h"
 #include "common/PublicConst.h"
+#include "platform/loop/Time.h"
 #include "ship/NodeExample.h"
 #include "ship/ShipEx.h"
 #include "ship/ShipGameLogic.h"

@@ -1,8 +1,8 @@
 #include "support/EngineFixture.h"
 
+#include "game/GameComponents.h"
+#include "platform/core/StaticState.h"
 #include "platform/storage/Prefs.h"
-#include "shell/GameComponents.h"
-#include "shell/GameState.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,17 +12,19 @@ EngineFixture::EngineFixture() : EngineFixture(HeadlessDriver::Options{}) {}
 EngineFixture::EngineFixture(HeadlessDriver::Options o) : options(std::move(o)) {
     Log::SetStderrLevel(LogLevel::Error);
     RegisterGameComponents();
-    ResetGameState();
+    StaticState::ResetAll();
     driver = std::make_unique<HeadlessDriver>(options);
 }
 
-EngineFixture::~EngineFixture() { EngineFixture::TearDown(); }
+EngineFixture::~EngineFixture() {
+    EngineFixture::TearDown();
+}
 
 void EngineFixture::TearDown() {
     if (!driver) return;
     driver.reset();
     Prefs::Close();
-    ResetGameState();
+    StaticState::ResetAll();
 }
 
 void EngineFixture::Relaunch() {

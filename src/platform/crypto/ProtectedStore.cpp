@@ -1,5 +1,6 @@
 #include "platform/crypto/ProtectedStore.h"
 
+#include "platform/core/StaticState.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/log/Log.h"
@@ -201,6 +202,9 @@ std::string ProtectedStore::GetString(std::string_view key, const std::string& f
         "ProtectedStore: the stored value of \"{}\" cannot be opened; treating it as missing", key);
     return fallback;
 }
+
+[[maybe_unused]] const bool joinedProtectedStore =
+    StaticState::Join("ProtectedStore", &ProtectedStore::Reset);
 
 void ProtectedStore::Reset() {
     KeyState& s = State();

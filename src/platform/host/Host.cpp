@@ -1,5 +1,6 @@
 #include "platform/host/Host.h"
 
+#include "platform/core/StaticState.h"
 #include "platform/log/Log.h"
 
 #include <set>
@@ -11,7 +12,9 @@ std::set<std::string, std::less<>>& Warned() {
 }
 }  // namespace
 
-bool Host::IsAvailable() { return false; }
+bool Host::IsAvailable() {
+    return false;
+}
 
 bool Host::WarnAbsentOnce(std::string_view feature) {
     if (Warned().count(feature)) return false;
@@ -20,6 +23,12 @@ bool Host::WarnAbsentOnce(std::string_view feature) {
     return true;
 }
 
-std::string Host::PackageIdentifier() { return "com.buspier.desktop"; }
+std::string Host::PackageIdentifier() {
+    return "com.buspier.desktop";
+}
 
-void Host::ResetWarnings() { Warned().clear(); }
+[[maybe_unused]] const bool joinedHost = StaticState::Join("Host", &Host::ResetWarnings);
+
+void Host::ResetWarnings() {
+    Warned().clear();
+}

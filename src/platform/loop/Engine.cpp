@@ -1,5 +1,6 @@
 #include "platform/loop/Engine.h"
 
+#include "platform/core/StaticState.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateLoader.h"
@@ -41,7 +42,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 void Engine::Frame(double realSeconds) {
     const double dt = std::clamp(realSeconds, 0.0, TimeState::kMaxDeltaTime);
@@ -76,7 +79,9 @@ void Engine::Frame(double realSeconds) {
     }
 }
 
-void Engine::RequestSceneLoad(const std::string& name) { pendingScene = name; }
+void Engine::RequestSceneLoad(const std::string& name) {
+    pendingScene = name;
+}
 
 bool Engine::LoadSceneNow(const std::string& name) {
     WholeTreeChanged();
@@ -85,6 +90,8 @@ bool Engine::LoadSceneNow(const std::string& name) {
     if (!doc) return false;  // already logged with the file and the problem
     if (!TemplateLoader::ValidateScene(*doc, path)) return false;
     UnloadActiveScene();
+    // What was cached from the old scene (its canvas measures) must not describe the new one.
+    StaticState::ResetScene();
     activeScene = std::make_unique<Scene>(name);
     TemplateLoader::InstantiateScene(*doc, *activeScene, path);
     return true;
@@ -96,7 +103,9 @@ void Engine::UnloadActiveScene() {
     FlushDestroyed();
 }
 
-void Engine::AddService(EngineService* service) { services.push_back(service); }
+void Engine::AddService(EngineService* service) {
+    services.push_back(service);
+}
 
 EngineService& Engine::AdoptService(std::unique_ptr<EngineService> service) {
     assert(service);
@@ -109,8 +118,12 @@ void Engine::RemoveService(EngineService* service) {
     services.erase(std::remove(services.begin(), services.end(), service), services.end());
 }
 
-void Engine::QueueDestroy(GameObject* object) { destroyObjects.emplace_back(object); }
-void Engine::QueueDestroy(Component* component) { destroyComponents.emplace_back(component); }
+void Engine::QueueDestroy(GameObject* object) {
+    destroyObjects.emplace_back(object);
+}
+void Engine::QueueDestroy(Component* component) {
+    destroyComponents.emplace_back(component);
+}
 
 void Engine::FlushDestroyed() {
     if (!destroyObjects.empty() || !destroyComponents.empty()) TreeChanged(nullptr);

@@ -1,6 +1,7 @@
 #include "platform/ui/UiEventSystem.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/StaticState.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
@@ -159,6 +160,9 @@ void UiEventSystem::ProcessFrame() {
             break;
     }
 }
+
+[[maybe_unused]] const bool joinedUiEventSystem =
+    StaticState::Join("UiEventSystem", &UiEventSystem::Reset);
 
 void UiEventSystem::Reset() {
     S() = State{};

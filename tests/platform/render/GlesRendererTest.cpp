@@ -1,11 +1,11 @@
 #include "platform/render/gles/GlesRenderer.h"
 
 #include "DriverLeakScope.h"
+#include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/gles/OffscreenGlContext.h"
-#include "common/PublicConst.h"
 #include "support/EngineFixture.h"
 
 #include <filesystem>

@@ -1,10 +1,10 @@
 // The toolkit's sample view (tests/fixtures/platform/ui/UI/Sample/ToolkitSample, also the view
 // the renderer pictures) builds cleanly and lays out as drawn.
+#include "game/GameComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiDrawList.h"
-#include "shell/GameComponents.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

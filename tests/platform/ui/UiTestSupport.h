@@ -1,10 +1,10 @@
 #pragma once
 // Builders for interface trees in tests: a root canvas and rectangles under it.
+#include "game/GameComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/templates/TemplateLoader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/GameComponents.h"
 
 #include <string>
 

@@ -104,13 +104,10 @@ ShipResourcesRoot::ShipResourcesRoot() {
     }
 }
 
-ShipLevelFixture::ShipLevelFixture() : EngineFixture(OptionsFor(dir.Path())) {
-    ShipScreens::Install(&screens);
-}
+ShipLevelFixture::ShipLevelFixture() : EngineFixture(OptionsFor(dir.Path())) {}
 
 ShipLevelFixture::~ShipLevelFixture() {
     driver.reset();
-    ShipScreens::Install(nullptr);
 }
 
 void ShipLevelFixture::Play(const LevelBuilder& level) {

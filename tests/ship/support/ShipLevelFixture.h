@@ -76,4 +76,5 @@ protected:
     std::string Root() const { return dir.Path(); }
 
     RecordingShipScreens screens;
+    ShipScreens::Installation screensInstalled{&screens};
 };

@@ -1,6 +1,11 @@
-#include "shell/GameComponents.h"
+#include "game/GameComponents.h"
 
+#include "bus/BusComponents.h"
 #include "platform/templates/PlatformComponents.h"
+#include "progress/ProgressComponents.h"
+#include "shell/ShellComponents.h"
+#include "ship/ShipComponents.h"
+#include "widgets/WidgetComponents.h"
 
 void RegisterGameComponents() {
     RegisterPlatformComponents();
@@ -8,9 +13,5 @@ void RegisterGameComponents() {
     RegisterProgressComponents();
     RegisterBusComponents();
     RegisterShipComponents();
-    RegisterMainScreenComponents();
-    RegisterShipScreenComponents();
     RegisterWidgetComponents();
-    RegisterOnlineComponents();
-    RegisterBridgeComponents();
 }

@@ -1,0 +1,7 @@
+#include "progress/CloudSaveNotices.h"
+
+template <>
+ICloudSaveNotices& CloudSaveNotices::Fallback() {
+    static ICloudSaveNotices dropped;
+    return dropped;
+}

@@ -1,5 +1,0 @@
-#include "shell/GameComponents.h"
-
-#include "platform/templates/ComponentRegistry.h"
-
-void RegisterMainScreenComponents() {}

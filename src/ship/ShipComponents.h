@@ -1,0 +1,3 @@
+#pragma once
+// The component types of this folder that templates may name; RegisterGameComponents calls it.
+void RegisterShipComponents();
