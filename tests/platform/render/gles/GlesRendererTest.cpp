@@ -1,6 +1,6 @@
 #include "platform/render/gles/GlesRenderer.h"
 
-#include "DriverLeakScope.h"
+#include "platform/render/DriverLeakScope.h"
 #include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"

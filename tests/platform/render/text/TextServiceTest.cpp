@@ -1,6 +1,6 @@
 #include "platform/render/text/TextService.h"
 
-#include "DriverLeakScope.h"
+#include "platform/render/DriverLeakScope.h"
 #include "platform/render/gles/GlQuadBatch.h"
 #include "platform/render/gles/GlUiAtlas.h"
 #include "platform/render/gles/OffscreenGlContext.h"

@@ -1,6 +1,6 @@
 #include "platform/render/gles/GlUiRenderer.h"
 
-#include "DriverLeakScope.h"
+#include "platform/render/DriverLeakScope.h"
 #include "platform/render/gles/OffscreenGlContext.h"
 #include "platform/render/text/TextService.h"
 #include "platform/render/text/TtfTextMeasurer.h"
