@@ -5,6 +5,9 @@
 #include "platform/loop/Clock.h"
 #include "support/EngineFixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 int64_t AsUtc(int y, int m, int d, int h = 0, int mi = 0) {
@@ -93,6 +96,38 @@ TEST_F(UtilityTest, ScreenMeasuresAreCachedUntilReset) {
     Utility::ResetCaches();
     EXPECT_EQ(Utility::GetSafeAreaBack(), 0);
     EXPECT_FLOAT_EQ(Utility::GetScreenRate(), 1425.0f / 768.0f);
+}
+
+// Two scenes that hold nothing but a root canvas.
+struct TwoScenes {
+    TwoScenes() {
+        std::filesystem::create_directories(dir.Path() + "/Scene");
+        for (const char* name : {"One", "Two"})
+            std::ofstream(dir.Path() + "/Scene/" + name + ".json")
+                << R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}]}]})";
+    }
+    HeadlessDriver::Options Options() const {
+        HeadlessDriver::Options o;
+        o.resourcesRoot = dir.Path();
+        return o;
+    }
+    TempDir dir;
+};
+
+class SceneLoadTest : private TwoScenes, public EngineFixture {
+protected:
+    SceneLoadTest() : EngineFixture(Options()) {}
+};
+
+TEST_F(SceneLoadTest, MeasuresCachedInOneSceneAreForgottenByTheNext) {
+    // The root canvas size read in one scene is not what the next scene, on a turned screen, sees.
+    ASSERT_TRUE(Driver().LoadScene("One"));
+    const float upright = Utility::GetRootCanvasWidth();
+    GetEngine().GetInput().screenWidth = 1425;
+    GetEngine().GetInput().screenHeight = 768;
+    EXPECT_EQ(Utility::GetRootCanvasWidth(), upright);  // cached within the scene
+    ASSERT_TRUE(Driver().LoadScene("Two"));
+    EXPECT_GT(Utility::GetRootCanvasWidth(), upright);
 }
 
 }  // namespace
