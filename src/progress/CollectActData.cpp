@@ -3,16 +3,15 @@
 #include "common/Utility.h"
 #include "config/ConfigCtrl.h"
 #include "platform/core/StaticState.h"
-#include "platform/storage/Prefs.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "progress/ProfileStore.h"
 
 namespace {
-constexpr const char* kCollectedCountKey = "CollectActCollectedCount";
 // Cups count from the sixth main level on (stored level 5 after the win's raise).
 constexpr int kLastLevelWithoutCups = 4;
 
 void StoreCollectedCount() {
-    Prefs::SetInt(kCollectedCountKey, CollectActData::collectedCount);
+    ProfileStore::SetInt(ProfileKeyId::CollectActCollectedCount, CollectActData::collectedCount);
 }
 }  // namespace
 
@@ -26,7 +25,7 @@ void CollectActData::CheckActTime() {
         PlayerInfoCtrl::SaveCollectActLevel(0, 0);
         PlayerInfoCtrl::SaveCollectActStartTime(week);
     }
-    collectedCount = Prefs::GetInt(kCollectedCountKey, 0);
+    collectedCount = ProfileStore::GetInt(ProfileKeyId::CollectActCollectedCount);
 }
 
 void CollectActData::CheckCollectActInfo() {

@@ -12,7 +12,7 @@ const PictureCollectionBinding& CollectData::Binding() {
         &ConfigCtrl::GetCollectIdConfig,
         &PlayerInfoCtrl::GetCollectIndex,
         &PlayerInfoCtrl::SetCollectIndex,
-        "CollectMainHasOpenLastestNew",
+        ProfileKeyId::CollectMainHasOpenLastestNew,
     };
     return binding;
 }

@@ -1,6 +1,6 @@
 #include "progress/PictureCollection.h"
 
-#include "platform/storage/Prefs.h"
+#include "progress/ProfileStore.h"
 
 #include <algorithm>
 
@@ -77,9 +77,9 @@ int PictureCollection::GetStageCount(const State& s, const Binding& b) {
 }
 
 bool PictureCollection::HasOpenLatestNew(const Binding& b) {
-    return Prefs::GetInt(b.latestNewKey, 0) == 1;
+    return ProfileStore::GetInt(b.latestNewKey) == 1;
 }
 
 void PictureCollection::SetHasOpenLatestNew(const Binding& b) {
-    Prefs::SetInt(b.latestNewKey, 1);
+    ProfileStore::SetInt(b.latestNewKey, 1);
 }

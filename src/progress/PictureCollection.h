@@ -5,6 +5,7 @@
 // the last picture are dropped. The album's state and its table/profile keys are passed in, so
 // both static records keep their own state. Main thread only.
 #include "config/CollectConfig.h"
+#include "progress/ProfileSchema.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ struct PictureCollectionBinding {
     std::optional<IdConfig> (*entry)(int index);  // the table
     int (*readProgress)(int& condition);          // "<index>-<count>" from the profile
     void (*writeProgress)(const std::string& info);
-    const char* latestNewKey;  // "...HasOpenLastestNew"
+    ProfileKeyId latestNewKey;  // the "newest picture presented" flag
 };
 
 class PictureCollection {

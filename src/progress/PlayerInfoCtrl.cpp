@@ -6,7 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/storage/Prefs.h"
-#include "progress/CloudSaveNotices.h"
+#include "progress/ProfileStore.h"
 
 #include <charconv>
 #include <string_view>
@@ -15,27 +15,11 @@ namespace {
 constexpr int kOnlineSecondsGoal = 1200;
 constexpr int kFirstDaySeconds = 86400;
 constexpr int kNewInGameEvent = 1000000;
-constexpr int kCalendarDays = 31;
-constexpr int kMonthBoxes = 4;
+using K = ProfileKeyId;
+using Store = ProfileStore;
 
-std::string Key(std::string_view stem, int n) {
-    return std::string(stem) + std::to_string(n);
-}
-
-void Dirty(const std::string& reason) {
-    CloudSaveNotices::Get().MarkCloudSaveDirty(reason);
-}
-void SaveNow(const std::string& reason) {
-    CloudSaveNotices::Get().SaveCloudSaveNow(reason);
-}
-
-// Inverted setting: 0 (or absent) means on.
-bool GetSwitch(std::string_view key) {
-    return Prefs::GetInt(key, 0) == 0;
-}
-void SetSwitch(std::string_view key, bool on, const std::string& reason) {
-    Prefs::SetInt(key, on ? 0 : 1);
-    Dirty(reason);
+constexpr ProfileRange Members(ProfileKeyId family) {
+    return *ProfileSchema::Row(family).members;
 }
 
 template <typename T>
@@ -49,8 +33,8 @@ bool ParseDecimal(std::string_view text, T& out) {
 // "a-b" with two non-negative decimal numbers. Empty reads as 0 and 0 silently (never
 // written yet); anything else malformed reads as 0 and 0 with one warning, since only a
 // foreign cloud snapshot could have put it there.
-int ReadPair(std::string_view key, int& second) {
-    const std::string text = Prefs::GetString(key);
+int ReadPair(ProfileKeyId key, int& second) {
+    const std::string text = Store::GetText(key);
     second = 0;
     if (text.empty()) return 0;
     const size_t dash = text.find('-');
@@ -62,7 +46,7 @@ int ReadPair(std::string_view key, int& second) {
         Log::Warning(
             "PlayerInfoCtrl: \"{}\" holds \"{}\", not two numbers joined by \"-\"; "
             "reading 0 and 0",
-            key, text);
+            Store::KeyText(key), text);
         return 0;
     }
     second = b;
@@ -92,36 +76,41 @@ void PlayerInfoCtrl::SetAnalytics(ProfileAnalytics analytics) {
 // ---- levels ----
 
 int PlayerInfoCtrl::GetSavedLevel() {
-    return Prefs::GetInt("CurLevel", 0);
+    return Store::GetInt(K::CurLevel);
 }
 
 void PlayerInfoCtrl::SaveLevel(int curLevel) {
-    Prefs::SetInt("CurLevel", curLevel);
-    Dirty("main_level_progress");
+    Store::SetInt(K::CurLevel, curLevel);
 }
 
 int PlayerInfoCtrl::GetShipSavedLevel() {
-    return Prefs::GetInt("ShipCurLevel", 0);
+    return Store::GetInt(K::ShipCurLevel);
 }
 
 void PlayerInfoCtrl::SaveShipLevel(int curLevel) {
-    Prefs::SetInt("ShipCurLevel", curLevel);
-    Dirty("ship_level_progress");
+    Store::SetInt(K::ShipCurLevel, curLevel);
 }
 
 bool PlayerInfoCtrl::CheckKey(const std::string& key) {
     return Prefs::HasKey(key);
 }
 
+bool PlayerInfoCtrl::HasCoinCount() {
+    return Store::Has(K::ItemCount, static_cast<int>(ItemType::Coin));
+}
+
+bool PlayerInfoCtrl::HasLanguageType() {
+    return Store::Has(K::ClientLanguageType);
+}
+
 // ---- items ----
 
 int PlayerInfoCtrl::GetItemCount(ItemType type) {
-    return Prefs::GetInt(Key("ItemCount", static_cast<int>(type)), 0);
+    return Store::GetMember(K::ItemCount, static_cast<int>(type));
 }
 
 void PlayerInfoCtrl::SaveItemCount(ItemType type, int count) {
-    Prefs::SetInt(Key("ItemCount", static_cast<int>(type)), count < 0 ? 0 : count);
-    Dirty("item_count_" + EnumName(type));
+    Store::SetMember(K::ItemCount, static_cast<int>(type), count);
 }
 
 bool PlayerInfoCtrl::GetItemUnlocked(ItemType) {
@@ -129,75 +118,75 @@ bool PlayerInfoCtrl::GetItemUnlocked(ItemType) {
 }
 
 void PlayerInfoCtrl::SetItemUnlocked(ItemType type) {
-    Prefs::SetInt("HasGetItem" + EnumName(type), 1);
-    Dirty("item_unlock_" + EnumName(type));
+    Store::SetMember(K::HasGetItem, static_cast<int>(type), 1);
 }
 
 int PlayerInfoCtrl::GetItemUnlockedFlag(ItemType type) {
-    return Prefs::GetInt("HasGetItem" + EnumName(type), 0);
+    return Store::GetMember(K::HasGetItem, static_cast<int>(type));
 }
 
 void PlayerInfoCtrl::SetItemUnlockedFlag(ItemType type, int value) {
-    Prefs::SetInt("HasGetItem" + EnumName(type), value);
+    Store::SetMember(K::HasGetItem, static_cast<int>(type), value, ProfileWrite::Quiet);
 }
 
 // ---- skins ----
 
 SkinState PlayerInfoCtrl::GetSkinState(int skinIndex) {
-    return static_cast<SkinState>(Prefs::GetInt(Key("SkinIndexState", skinIndex), 0));
+    return static_cast<SkinState>(Store::GetMember(K::SkinIndexState, skinIndex));
 }
 
 void PlayerInfoCtrl::SaveSkinState(int skinIndex, SkinState skinState) {
-    Prefs::SetInt(Key("SkinIndexState", skinIndex), static_cast<int>(skinState));
-    SaveNow("main_skin_state");
+    Store::SetMember(K::SkinIndexState, skinIndex, static_cast<int>(skinState));
 }
 
 int PlayerInfoCtrl::GetCurUseSkinIndex() {
-    return Prefs::GetInt("CurUseSkinIndex", 0);
+    return Store::GetInt(K::CurUseSkinIndex);
 }
 
 void PlayerInfoCtrl::SaveCurUseSkinIndex(int index) {
-    Prefs::SetInt("CurUseSkinIndex", index);
-    Dirty("main_skin_equipped");
+    Store::SetInt(K::CurUseSkinIndex, index);
 }
 
 SkinState PlayerInfoCtrl::GetShipSkinState(int skinIndex) {
-    return static_cast<SkinState>(Prefs::GetInt(Key("ShipSkinIndexState", skinIndex), 0));
+    return static_cast<SkinState>(Store::GetMember(K::ShipSkinIndexState, skinIndex));
 }
 
 void PlayerInfoCtrl::SaveShipSkinState(int skinIndex, SkinState skinState) {
-    Prefs::SetInt(Key("ShipSkinIndexState", skinIndex), static_cast<int>(skinState));
-    SaveNow("ship_skin_state");
+    Store::SetMember(K::ShipSkinIndexState, skinIndex, static_cast<int>(skinState));
 }
 
 int PlayerInfoCtrl::GetShipCurUseSkinIndex() {
-    return Prefs::GetInt("ShipCurUseSkinIndex", 0);
+    return Store::GetInt(K::ShipCurUseSkinIndex);
 }
 
 void PlayerInfoCtrl::SaveShipCurUseSkinIndex(int index) {
-    Prefs::SetInt("ShipCurUseSkinIndex", index);
-    Dirty("ship_skin_equipped");
+    Store::SetInt(K::ShipCurUseSkinIndex, index);
 }
 
 // ---- daily calendar ----
 
 void PlayerInfoCtrl::CheckShipMainMonthId(int /*monthId*/) {
     const LocalDateTime now = Engine::Current().GetClock().LocalNow();
-    if (Prefs::GetInt("ShipMainMonthId", 0) != now.month) {
-        for (int d = 1; d <= kCalendarDays; ++d) {
-            const std::string key = Key("ShipMainDailyLevelDayState", d);
-            Prefs::DeleteKey(key);
-            Prefs::SetInt(key, static_cast<int>(d <= now.day ? DailyDayLevelState::NotDone
-                                                             : DailyDayLevelState::NotOpen));
+    const ProfileRange days = Members(K::ShipMainDailyLevelDayState);
+    if (Store::GetInt(K::ShipMainMonthId) != now.month) {
+        // The month's own notice below covers these rewrites.
+        for (int d = days.min; d <= days.max; ++d) {
+            Store::DeleteMember(K::ShipMainDailyLevelDayState, d);
+            Store::SetMember(K::ShipMainDailyLevelDayState, d,
+                             static_cast<int>(d <= now.day ? DailyDayLevelState::NotDone
+                                                           : DailyDayLevelState::NotOpen),
+                             ProfileWrite::Quiet);
         }
         SetShipMainMonthId(now.month);
-        for (int b = 0; b < kMonthBoxes; ++b) Prefs::DeleteKey(Key("ShipMainDailyBoxGiftState", b));
+        const ProfileRange boxes = Members(K::ShipMainDailyBoxGiftState);
+        for (int b = boxes.min; b <= boxes.max; ++b)
+            Store::DeleteMember(K::ShipMainDailyBoxGiftState, b);
     }
 
     const int today = Utility::GetCurDay24TimeStamp();
     if (GetShipMainDailyLevelFreeTimeStamp() >= today) return;  // today's refresh already ran
 
-    for (int d = 1; d <= kCalendarDays; ++d) {
+    for (int d = days.min; d <= days.max; ++d) {
         if (GetShipMainDailyLevelDayState(d) == static_cast<int>(DailyDayLevelState::HasDone))
             continue;
         DailyDayLevelState s = d == now.day  ? DailyDayLevelState::FreeTime
@@ -209,209 +198,195 @@ void PlayerInfoCtrl::CheckShipMainMonthId(int /*monthId*/) {
 }
 
 int PlayerInfoCtrl::GetShipMainMonthId(int fallback) {
-    return Prefs::GetInt("ShipMainMonthId", fallback);
+    return Store::GetIntOr(K::ShipMainMonthId, fallback);
 }
 
 void PlayerInfoCtrl::SetShipMainMonthId(int monthId) {
-    Prefs::SetInt("ShipMainMonthId", monthId);
-    Dirty("ship_daily_month_reset");
+    Store::SetInt(K::ShipMainMonthId, monthId);
 }
 
 void PlayerInfoCtrl::SetShipMainDailyLevelDayState(int dayId, int dayState) {
-    Prefs::SetInt(Key("ShipMainDailyLevelDayState", dayId), dayState);
-    Dirty("ship_daily_level_state");
+    Store::SetMember(K::ShipMainDailyLevelDayState, dayId, dayState);
 }
 
 int PlayerInfoCtrl::GetShipMainDailyLevelDayState(int dayId) {
-    return Prefs::GetInt(Key("ShipMainDailyLevelDayState", dayId), 0);
+    return Store::GetMember(K::ShipMainDailyLevelDayState, dayId);
 }
 
 void PlayerInfoCtrl::SetShipMainDailyBoxGiftState(int boxId, int boxState) {
-    Prefs::SetInt(Key("ShipMainDailyBoxGiftState", boxId), boxState);
-    Dirty("ship_daily_box_reward");
+    Store::SetMember(K::ShipMainDailyBoxGiftState, boxId, boxState);
 }
 
 int PlayerInfoCtrl::GetShipMainDailyBoxGiftState(int boxId) {
-    return Prefs::GetInt(Key("ShipMainDailyBoxGiftState", boxId), 0);
+    return Store::GetMember(K::ShipMainDailyBoxGiftState, boxId);
 }
 
 int PlayerInfoCtrl::GetShipMainDailyLevelFreeTimeStamp() {
-    return Prefs::GetInt("ShipMainDailyLevelFreeTimeStamp", 0);
+    return Store::GetInt(K::ShipMainDailyLevelFreeTimeStamp);
 }
 
 void PlayerInfoCtrl::SetShipMainDailyLevelFreeTimeStamp(int stamp) {
-    Prefs::SetInt("ShipMainDailyLevelFreeTimeStamp", stamp);
-    Dirty("ship_daily_free_refresh");
+    Store::SetInt(K::ShipMainDailyLevelFreeTimeStamp, stamp);
 }
 
 bool PlayerInfoCtrl::HasShowedShipTipGuide() {
-    if (Prefs::HasKey("ShipTipGuideShowed")) return true;
-    Prefs::SetInt("ShipTipGuideShowed", 1);
+    if (Store::Has(K::ShipTipGuideShowed)) return true;
+    Store::SetInt(K::ShipTipGuideShowed, 1);
     return false;
 }
 
 // ---- collection strings ----
 
 int PlayerInfoCtrl::GetCollectActInfo(int& prog) {
-    return ReadPair("CollectActInfo", prog);
+    return ReadPair(K::CollectActInfo, prog);
 }
 
 void PlayerInfoCtrl::SaveCollectActLevel(int actLevel, int prog) {
-    Prefs::SetString("CollectActInfo", Pair(actLevel, prog));
-    Dirty("collect_activity_progress");
+    Store::SetText(K::CollectActInfo, Pair(actLevel, prog));
 }
 
 int64_t PlayerInfoCtrl::GetLatestCollectActStartTime() {
-    const std::string text = Prefs::GetString("CollectActStartTime");
+    const std::string text = Store::GetText(K::CollectActStartTime);
     int64_t stamp = 0;
     if (!text.empty() && ParseDecimal(text, stamp)) return stamp;
     if (!text.empty())
         Log::Warning(
-            "PlayerInfoCtrl: \"CollectActStartTime\" holds \"{}\", not a number; "
-            "starting this week's window",
-            text);
+            "PlayerInfoCtrl: \"{}\" holds \"{}\", not a number; starting this week's window",
+            Store::KeyText(K::CollectActStartTime), text);
     stamp = Utility::GetCollectActStartStamp();
     SaveCollectActStartTime(stamp);
     return stamp;
 }
 
 void PlayerInfoCtrl::SaveCollectActStartTime(int64_t startStamp) {
-    Prefs::SetString("CollectActStartTime", std::to_string(startStamp));
-    Dirty("collect_activity_window");
+    Store::SetText(K::CollectActStartTime, std::to_string(startStamp));
 }
 
 void PlayerInfoCtrl::SetCollectIndex(const std::string& indexInfo) {
-    Prefs::SetString("CollectedInfo", indexInfo);
-    Dirty("main_collect_progress");
+    Store::SetText(K::CollectedInfo, indexInfo);
 }
 
 void PlayerInfoCtrl::SetShipCollectIndex(const std::string& indexInfo) {
-    Prefs::SetString("ShipCollectedInfo", indexInfo);
-    Dirty("ship_collect_progress");
+    Store::SetText(K::ShipCollectedInfo, indexInfo);
 }
 
 int PlayerInfoCtrl::GetCollectIndex(int& collectedCondition) {
-    return ReadPair("CollectedInfo", collectedCondition);
+    return ReadPair(K::CollectedInfo, collectedCondition);
 }
 
 int PlayerInfoCtrl::GetShipCollectIndex(int& collectedCondition) {
-    return ReadPair("ShipCollectedInfo", collectedCondition);
+    return ReadPair(K::ShipCollectedInfo, collectedCondition);
 }
 
 // ---- free coins, guides, dialogs ----
 
 void PlayerInfoCtrl::SetTodayFreeCoin(int day24TimeStamp) {
-    Prefs::SetInt("FreeCoinGetDayTimeStamp", day24TimeStamp);
-    Dirty("daily_free_coin_claim");
+    Store::SetInt(K::FreeCoinGetDayTimeStamp, day24TimeStamp);
 }
 
 bool PlayerInfoCtrl::HasGetTodayFreeCoin() {
-    const int stored = Prefs::GetInt("FreeCoinGetDayTimeStamp", 0);
+    const int stored = Store::GetInt(K::FreeCoinGetDayTimeStamp);
     return stored > 0 && stored >= Utility::GetCurDay24TimeStamp();
 }
 
 void PlayerInfoCtrl::SetShowedCrystalGuide() {
-    Prefs::SetInt("UICrystalGuide", 1);
+    Store::SetInt(K::UICrystalGuide, 1);
 }
 
 bool PlayerInfoCtrl::HasShowedCrystalGuide() {
-    return Prefs::GetInt("UICrystalGuide", 0) == 1;
+    return Store::GetInt(K::UICrystalGuide) == 1;
 }
 
 void PlayerInfoCtrl::SetTodayHasOpenedScoreView() {
-    Prefs::SetString("TodayOpenedScoreViewTimeStamp",
-                     std::to_string(Utility::GetCurDay24TimeStamp()));
+    Store::SetText(K::TodayOpenedScoreViewTimeStamp,
+                   std::to_string(Utility::GetCurDay24TimeStamp()));
 }
 
 int64_t PlayerInfoCtrl::GetTodayOpenedScoreViewStamp() {
     int64_t stamp = 0;
-    return ParseDecimal(Prefs::GetString("TodayOpenedScoreViewTimeStamp"), stamp) ? stamp : 0;
+    return ParseDecimal(Store::GetText(K::TodayOpenedScoreViewTimeStamp), stamp) ? stamp : 0;
 }
 
 void PlayerInfoCtrl::SetContinuousWin(int times) {
-    Prefs::SetInt("ContinuousWinTimes", times);
+    Store::SetInt(K::ContinuousWinTimes, times);
 }
 
 int PlayerInfoCtrl::GetContinuousWin() {
-    return Prefs::GetInt("ContinuousWinTimes", 0);
+    return Store::GetInt(K::ContinuousWinTimes);
 }
 
 // ---- settings ----
 
 bool PlayerInfoCtrl::GetVibration() {
-    return GetSwitch("Vibrate");
+    return Store::GetSwitch(K::Vibrate);
 }
 void PlayerInfoCtrl::SetVibration(bool shake) {
-    SetSwitch("Vibrate", shake, "settings_vibration");
+    Store::SetSwitch(K::Vibrate, shake);
 }
 bool PlayerInfoCtrl::GetSound() {
-    return GetSwitch("Sound");
+    return Store::GetSwitch(K::Sound);
 }
 void PlayerInfoCtrl::SetSound(bool hasSound) {
-    SetSwitch("Sound", hasSound, "settings_sound");
+    Store::SetSwitch(K::Sound, hasSound);
 }
 bool PlayerInfoCtrl::GetBgm() {
-    return GetSwitch("HasBgm");
+    return Store::GetSwitch(K::HasBgm);
 }
 void PlayerInfoCtrl::SetBgm(bool hasBgm) {
-    SetSwitch("HasBgm", hasBgm, "settings_bgm");
+    Store::SetSwitch(K::HasBgm, hasBgm);
 }
 
 LocalizationType PlayerInfoCtrl::GetLanguageType() {
-    const int v = Prefs::GetInt("ClientLanguageType", 0);
-    // A language this build does not know (a newer game's cloud save) falls back to English.
-    if (v < 0 || v >= kLocalizationCount) return LocalizationType::ENG;
-    return static_cast<LocalizationType>(v);
+    return static_cast<LocalizationType>(Store::GetInt(K::ClientLanguageType));
 }
 
 void PlayerInfoCtrl::SetLanguageType(LocalizationType type) {
-    Prefs::SetInt("ClientLanguageType", static_cast<int>(type));
-    Dirty("settings_language");
+    Store::SetInt(K::ClientLanguageType, static_cast<int>(type));
 }
 
 int PlayerInfoCtrl::AddAndGetItemUseItems() {
-    const int times = Prefs::GetInt("GameHasUsedItemTimes", 0) + 1;
-    Prefs::SetInt("GameHasUsedItemTimes", times);
+    const int times = Store::GetInt(K::GameHasUsedItemTimes) + 1;
+    Store::SetInt(K::GameHasUsedItemTimes, times);
     return times;
 }
 
 int PlayerInfoCtrl::GetLatestTimeStamp() {
-    return Prefs::GetInt("LatestTimeStamp", 0);
+    return Store::GetInt(K::LatestTimeStamp);
 }
 void PlayerInfoCtrl::SetLatestTimeStamp(int value) {
-    Prefs::SetInt("LatestTimeStamp", value);
+    Store::SetInt(K::LatestTimeStamp, value);
 }
 int PlayerInfoCtrl::GetLatestLeftSecond() {
-    return Prefs::GetInt("LatestLeftSecond", 0);
+    return Store::GetInt(K::LatestLeftSecond);
 }
 void PlayerInfoCtrl::SetLatestLeftSecond(int value) {
-    Prefs::SetInt("LatestLeftSecond", value);
+    Store::SetInt(K::LatestLeftSecond, value);
 }
 
 // ---- first-day play time ----
 
 void PlayerInfoCtrl::SetRegistTime() {
-    if (Prefs::HasKey("GameRegistTime")) return;
-    Prefs::SetInt("GameRegistTime", static_cast<int>(Utility::GetCurTimeStamp()));
+    if (Store::Has(K::GameRegistTime)) return;
+    Store::SetInt(K::GameRegistTime, static_cast<int>(Utility::GetCurTimeStamp()));
     if (state.analytics.behaviour) state.analytics.behaviour(kNewInGameEvent, "NewInGame");
 }
 
 void PlayerInfoCtrl::CheckRegistTime() {
     if (GetOnLineSecond() >= kOnlineSecondsGoal) return;
-    if (!Prefs::HasKey("GameRegistTime")) return;
-    if (Utility::GetCurTimeStamp() - kFirstDaySeconds < Prefs::GetInt("GameRegistTime", 0))
+    if (!Store::Has(K::GameRegistTime)) return;
+    if (Utility::GetCurTimeStamp() - kFirstDaySeconds < Store::GetInt(K::GameRegistTime))
         state.startOnLine = true;
 }
 
 void PlayerInfoCtrl::SaveOnLineTime(int secoundTime) {
-    Prefs::SetInt("GameOnLineSecounds", secoundTime);
+    Store::SetInt(K::GameOnLineSecounds, secoundTime);
     if (secoundTime < kOnlineSecondsGoal) return;
     state.startOnLine = false;
     if (state.analytics.trigger) state.analytics.trigger("online_20mins", {});
 }
 
 int PlayerInfoCtrl::GetOnLineSecond() {
-    return Prefs::GetInt("GameOnLineSecounds", 0);
+    return Store::GetInt(K::GameOnLineSecounds);
 }
 
 void PlayerInfoCtrl::Tick(float dt) {

@@ -1,9 +1,10 @@
 #pragma once
 // PlayerInfoCtrl: the one owner of everything the game remembers about the player between runs
 // (levels, coins and boosters, skins, the ship-mode daily calendar, collection strings,
-// settings, guide flags, counters), stored in Prefs under fixed keys, plus a few in-memory
-// facts handed from scene to scene. Every setter that changes what the cloud save carries
-// reports a reason to Kelto::GoogleSdkRuntime (mark dirty, or save now for skin states).
+// settings, guide flags, counters), plus a few in-memory facts handed from scene to scene. The
+// keys, their defaults, bounds and cloud-save reasons are ProfileSchema's rows; every read and
+// write goes through ProfileStore, which announces each change the cloud save carries through
+// CloudSaveNotices (mark dirty, or save now for skin states).
 //
 // Getters never fail: an absent key reads as its default. Setters trust their callers except
 // that item counts are clamped at 0; a storage failure is logged by Prefs and the game goes on
@@ -55,6 +56,9 @@ public:
     static void SaveShipLevel(int curLevel);
 
     static bool CheckKey(const std::string& key);
+    // Whether a coin count and a language were ever stored (the first start's seeds).
+    static bool HasCoinCount();
+    static bool HasLanguageType();
     // Called after rewards are granted; kept for the callers, it has nothing to do.
     static void CheckFunOpen() {}
 

@@ -12,7 +12,7 @@ const PictureCollectionBinding& ShipCollectData::Binding() {
         &ConfigCtrl::GetShipCollectIdConfig,
         &PlayerInfoCtrl::GetShipCollectIndex,
         &PlayerInfoCtrl::SetShipCollectIndex,
-        "ShipCollectMainHasOpenLastestNew",
+        ProfileKeyId::ShipCollectMainHasOpenLastestNew,
     };
     return binding;
 }

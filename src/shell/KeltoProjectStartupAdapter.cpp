@@ -59,8 +59,8 @@ void KeltoProjectStartupAdapter::InitializeProjectRuntime() {
     GameObject* dialogs = EnsurePersistent(dialogOpenManager, "dialogOpenManager", created);
     if (created) dialogs->AddComponent<DialogOpenManager>();
 
-    if (!PlayerInfoCtrl::CheckKey("ItemCount4")) PlayerInfoCtrl::SaveCoinCount(kFirstRunCoins);
-    if (!PlayerInfoCtrl::CheckKey("ClientLanguageType")) {
+    if (!PlayerInfoCtrl::HasCoinCount()) PlayerInfoCtrl::SaveCoinCount(kFirstRunCoins);
+    if (!PlayerInfoCtrl::HasLanguageType()) {
         PlayerInfoCtrl::SetLanguageType(LocalizationType::ENG);
     }
     PlayerInfoCtrl::CheckShipMainMonthId(Engine::Current().GetClock().LocalNow().month);

@@ -1,12 +1,14 @@
 #include "progress/ProgressFixture.h"
 
 #include "platform/storage/Prefs.h"
+#include "progress/ProfileStore.h"
 
 namespace {
 
 // The fixture activity: stage 0 pays 100 coins after 3 cups, stage 1 one shuffle after 5.
 class CollectActDataTest : public ProgressFixture {
 protected:
+    static int StoredCups() { return ProfileStore::GetInt(ProfileKeyId::CollectActCollectedCount); }
     void Load(int level, int prog) {
         PlayerInfoCtrl::SaveCollectActLevel(level, prog);
         CollectActData::CheckCollectActInfo();
@@ -23,7 +25,31 @@ TEST_F(CollectActDataTest, CupsCountFromTheSixthLevel) {
     CollectActData::AddCollect(2);
     CollectActData::AddCollect(1);
     EXPECT_EQ(CollectActData::GetCollectCount(), 3);
-    EXPECT_EQ(Prefs::GetInt("CollectActCollectedCount"), 3);
+    EXPECT_EQ(StoredCups(), 3);
+}
+
+TEST_F(CollectActDataTest, StoredCupsReachTheCloudSave) {
+    // Every store of the waiting cups announces itself, like every other progress write; before
+    // this the count changed on the device without the cloud save hearing of it.
+    Load(0, 0);
+    PlayerInfoCtrl::SaveLevel(8);
+    flow.notices.clear();
+    CollectActData::AddCollect(2);
+    EXPECT_EQ(flow.notices, (std::vector<RecordingFlow::Notice>{{"collect_activity_cups", false}}));
+
+    // Counting them in stores the remainder (announced) and the stage's progress (announced).
+    flow.notices.clear();
+    CollectActData::CalculateReward();
+    EXPECT_EQ(StoredCups(), 0);
+    EXPECT_EQ(flow.notices,
+              (std::vector<RecordingFlow::Notice>{{"collect_activity_cups", false},
+                                                  {"collect_activity_progress", false}}));
+
+    // Ignored cups store nothing and say nothing.
+    PlayerInfoCtrl::SaveLevel(3);
+    flow.notices.clear();
+    CollectActData::AddCollect(5);
+    EXPECT_TRUE(flow.notices.empty());
 }
 
 TEST_F(CollectActDataTest, StageCompletesAndPays) {
@@ -35,7 +61,7 @@ TEST_F(CollectActDataTest, StageCompletesAndPays) {
     EXPECT_EQ(CollectActData::uplevel, 1);
     EXPECT_EQ(CollectActData::GetReward().at(4), 100);
     EXPECT_EQ(CollectActData::collectedCount, 3);
-    EXPECT_EQ(Prefs::GetInt("CollectActCollectedCount"), 3);
+    EXPECT_EQ(StoredCups(), 3);
     EXPECT_FLOAT_EQ(CollectActData::GetProgRate(), 1.0f);
 
     // The start screen stores the next stage and counts on: 3 of 5, nothing paid.

@@ -4,8 +4,10 @@
 #include "platform/core/StaticState.h"
 #include "platform/storage/Prefs.h"
 #include "progress/PlayerInfoTick.h"
+#include "progress/ProfileStore.h"
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -72,6 +74,244 @@ TEST_F(PlayerInfoCtrlTest, SettingsAreStoredInverted) {
     // A language number this build does not know reads as English.
     Prefs::SetInt("ClientLanguageType", 42);
     EXPECT_EQ(PlayerInfoCtrl::GetLanguageType(), LocalizationType::ENG);
+}
+
+TEST_F(PlayerInfoCtrlTest, AccessorsHonourTheirRows) {
+    // Each getter/setter pair reads its row's default when nothing is stored, stores under its
+    // own key (a pair wired to the wrong row or member shows here), clamps a write into the
+    // row's clamp, reads a value outside the row's read range as the default, and announces the
+    // row's reason (or stays quiet where the pair writes for the cloud save).
+    using K = ProfileKeyId;
+    struct Case {
+        K id;
+        int member;
+        std::function<int()> read;
+        std::function<void(int)> write;
+        bool announces = true;
+    };
+    const auto item = [](int i) { return static_cast<ItemType>(i); };
+    std::vector<Case> cases = {
+        {K::CurLevel, 0, [] { return PlayerInfoCtrl::curLevel(); },
+         [](int v) { PlayerInfoCtrl::SaveLevel(v); }},
+        {K::ShipCurLevel, 0, [] { return PlayerInfoCtrl::shipCurLevel(); },
+         [](int v) { PlayerInfoCtrl::SaveShipLevel(v); }},
+        {K::CurUseSkinIndex, 0, [] { return PlayerInfoCtrl::GetCurUseSkinIndex(); },
+         [](int v) { PlayerInfoCtrl::SaveCurUseSkinIndex(v); }},
+        {K::ShipCurUseSkinIndex, 0, [] { return PlayerInfoCtrl::GetShipCurUseSkinIndex(); },
+         [](int v) { PlayerInfoCtrl::SaveShipCurUseSkinIndex(v); }},
+        {K::ShipMainMonthId, 0, [] { return PlayerInfoCtrl::GetShipMainMonthId(); },
+         [](int v) { PlayerInfoCtrl::SetShipMainMonthId(v); }},
+        {K::ShipMainDailyLevelFreeTimeStamp, 0,
+         [] { return PlayerInfoCtrl::GetShipMainDailyLevelFreeTimeStamp(); },
+         [](int v) { PlayerInfoCtrl::SetShipMainDailyLevelFreeTimeStamp(v); }},
+        {K::ClientLanguageType, 0,
+         [] { return static_cast<int>(PlayerInfoCtrl::GetLanguageType()); },
+         [](int v) { PlayerInfoCtrl::SetLanguageType(static_cast<LocalizationType>(v)); }},
+        {K::ContinuousWinTimes, 0, [] { return PlayerInfoCtrl::GetContinuousWin(); },
+         [](int v) { PlayerInfoCtrl::SetContinuousWin(v); }},
+        {K::GameOnLineSecounds, 0, [] { return PlayerInfoCtrl::GetOnLineSecond(); },
+         [](int v) { PlayerInfoCtrl::SaveOnLineTime(v); }},
+        {K::LatestTimeStamp, 0, [] { return PlayerInfoCtrl::GetLatestTimeStamp(); },
+         [](int v) { PlayerInfoCtrl::SetLatestTimeStamp(v); }},
+        {K::LatestLeftSecond, 0, [] { return PlayerInfoCtrl::GetLatestLeftSecond(); },
+         [](int v) { PlayerInfoCtrl::SetLatestLeftSecond(v); }},
+    };
+    for (int i : {0, 1, 2, 4}) {
+        cases.push_back({K::ItemCount, i, [=] { return PlayerInfoCtrl::GetItemCount(item(i)); },
+                         [=](int v) { PlayerInfoCtrl::SaveItemCount(item(i), v); }});
+        cases.push_back({K::HasGetItem, i,
+                         [=] { return PlayerInfoCtrl::GetItemUnlockedFlag(item(i)); },
+                         [=](int v) { PlayerInfoCtrl::SetItemUnlockedFlag(item(i), v); }, false});
+    }
+    for (int i : {0, 5}) {
+        cases.push_back(
+            {K::SkinIndexState, i,
+             [=] { return static_cast<int>(PlayerInfoCtrl::GetSkinState(i)); },
+             [=](int v) { PlayerInfoCtrl::SaveSkinState(i, static_cast<SkinState>(v)); }});
+    }
+    cases.push_back(
+        {K::ShipSkinIndexState, 8,
+         [] { return static_cast<int>(PlayerInfoCtrl::GetShipSkinState(8)); },
+         [](int v) { PlayerInfoCtrl::SaveShipSkinState(8, static_cast<SkinState>(v)); }});
+    for (int d : {1, 31}) {
+        cases.push_back({K::ShipMainDailyLevelDayState, d,
+                         [=] { return PlayerInfoCtrl::GetShipMainDailyLevelDayState(d); },
+                         [=](int v) { PlayerInfoCtrl::SetShipMainDailyLevelDayState(d, v); }});
+    }
+    for (int b : {0, 3}) {
+        cases.push_back({K::ShipMainDailyBoxGiftState, b,
+                         [=] { return PlayerInfoCtrl::GetShipMainDailyBoxGiftState(b); },
+                         [=](int v) { PlayerInfoCtrl::SetShipMainDailyBoxGiftState(b, v); }});
+    }
+
+    for (const Case& c : cases) {
+        const ProfileKey& row = ProfileSchema::Row(c.id);
+        const std::string key =
+            row.IsFamily() ? ProfileStore::KeyText(c.id, c.member) : ProfileStore::KeyText(c.id);
+        SCOPED_TRACE(key);
+        Prefs::DeleteAll();
+        flow.notices.clear();
+        EXPECT_EQ(c.read(), row.defaultValue);
+
+        std::vector<RecordingFlow::Notice> want;
+        if (c.announces && row.cloud.notice != CloudNotice::None) {
+            std::string reason(row.cloud.reason);
+            if (row.cloud.reasonTakesItemName) reason += EnumName(item(c.member));
+            want.push_back({reason, row.cloud.notice == CloudNotice::SaveNow});
+        }
+        c.write(-5);
+        const int stored = row.clamp ? 0 : -5;
+        EXPECT_EQ(Prefs::GetInt(key, 12345), stored);
+        EXPECT_EQ(c.read(),
+                  row.readRange && !row.readRange->Contains(stored) ? row.defaultValue : stored);
+        EXPECT_EQ(flow.notices, want);
+
+        c.write(7);
+        EXPECT_EQ(Prefs::GetInt(key, 12345), 7);
+        EXPECT_EQ(c.read(), 7);
+    }
+}
+
+TEST_F(PlayerInfoCtrlTest, SwitchesAreOnUntilTurnedOff) {
+    // A missing switch is on; off stores 1, on stores 0, each with the row's reason.
+    using K = ProfileKeyId;
+    struct Case {
+        K id;
+        std::function<bool()> get;
+        std::function<void(bool)> set;
+    };
+    const Case cases[] = {
+        {K::Vibrate, [] { return PlayerInfoCtrl::GetVibration(); },
+         [](bool on) { PlayerInfoCtrl::SetVibration(on); }},
+        {K::Sound, [] { return PlayerInfoCtrl::GetSound(); },
+         [](bool on) { PlayerInfoCtrl::SetSound(on); }},
+        {K::HasBgm, [] { return PlayerInfoCtrl::GetBgm(); },
+         [](bool on) { PlayerInfoCtrl::SetBgm(on); }},
+    };
+    for (const Case& c : cases) {
+        const ProfileKey& row = ProfileSchema::Row(c.id);
+        SCOPED_TRACE(std::string(row.name));
+        flow.notices.clear();
+        EXPECT_TRUE(c.get());
+        c.set(false);
+        EXPECT_EQ(Prefs::GetInt(row.name, -1), 1);
+        EXPECT_FALSE(c.get());
+        c.set(true);
+        EXPECT_EQ(Prefs::GetInt(row.name, -1), 0);
+        EXPECT_TRUE(c.get());
+        EXPECT_EQ(flow.notices.size(), 2u);
+        EXPECT_EQ(flow.notices.back(),
+                  (RecordingFlow::Notice{std::string(row.cloud.reason), false}));
+    }
+}
+
+TEST_F(PlayerInfoCtrlTest, AStoredFileOfTodayStillLoads) {
+    // A profile written by the shipped game, key by key in its own text and encoding, reads
+    // back through the accessors; every row of the schema is part of it, so renaming a stored
+    // key cannot pass unnoticed.
+    Driver().Clock().SetLocal(2024, 3, 13, 10, 0, 0, 0);
+    struct Case {
+        const char* key;
+        std::string text;  // a string value; empty for an integer
+        int value;
+        std::function<int64_t()> read;
+    };
+    using K = ProfileKeyId;
+    const Case cases[] = {
+        {"CurLevel", "", 41, [] { return PlayerInfoCtrl::curLevel(); }},
+        {"ShipCurLevel", "", 17, [] { return PlayerInfoCtrl::shipCurLevel(); }},
+        {"ItemCount4", "", 950, [] { return PlayerInfoCtrl::GetCoinCount(); }},
+        {"ItemCount1", "", 3,
+         [] { return PlayerInfoCtrl::GetItemCount(ItemType::PassengerColor); }},
+        {"HasGetItemDirBoard", "", 1,
+         [] { return PlayerInfoCtrl::GetItemUnlockedFlag(ItemType::DirBoard); }},
+        {"SkinIndexState2", "", 1,
+         [] { return static_cast<int>(PlayerInfoCtrl::GetSkinState(2)); }},
+        {"CurUseSkinIndex", "", 2, [] { return PlayerInfoCtrl::GetCurUseSkinIndex(); }},
+        {"ShipSkinIndexState6", "", 1,
+         [] { return static_cast<int>(PlayerInfoCtrl::GetShipSkinState(6)); }},
+        {"ShipCurUseSkinIndex", "", 6, [] { return PlayerInfoCtrl::GetShipCurUseSkinIndex(); }},
+        {"ShipMainMonthId", "", 3, [] { return PlayerInfoCtrl::GetShipMainMonthId(); }},
+        {"ShipMainDailyLevelDayState12", "", 3,
+         [] { return PlayerInfoCtrl::GetShipMainDailyLevelDayState(12); }},
+        {"ShipMainDailyBoxGiftState1", "", 1,
+         [] { return PlayerInfoCtrl::GetShipMainDailyBoxGiftState(1); }},
+        {"ShipMainDailyLevelFreeTimeStamp", "", 1710374400,
+         [] { return PlayerInfoCtrl::GetShipMainDailyLevelFreeTimeStamp(); }},
+        {"ShipTipGuideShowed", "", 1, [] { return PlayerInfoCtrl::HasShowedShipTipGuide(); }},
+        {"CollectActInfo", "2-9", 0,
+         [] {
+             int prog = 0;
+             return PlayerInfoCtrl::GetCollectActInfo(prog) * 100 + prog;
+         }},
+        {"CollectActStartTime", "1710028800", 0,
+         [] { return PlayerInfoCtrl::GetLatestCollectActStartTime(); }},
+        {"CollectedInfo", "4-6", 0,
+         [] {
+             int c = 0;
+             return PlayerInfoCtrl::GetCollectIndex(c) * 100 + c;
+         }},
+        {"ShipCollectedInfo", "1-15", 0,
+         [] {
+             int c = 0;
+             return PlayerInfoCtrl::GetShipCollectIndex(c) * 100 + c;
+         }},
+        {"FreeCoinGetDayTimeStamp", "", 1710374400,
+         [] { return PlayerInfoCtrl::HasGetTodayFreeCoin(); }},
+        {"UICrystalGuide", "", 1, [] { return PlayerInfoCtrl::HasShowedCrystalGuide(); }},
+        {"Vibrate", "", 1, [] { return PlayerInfoCtrl::GetVibration(); }},
+        {"Sound", "", 0, [] { return PlayerInfoCtrl::GetSound(); }},
+        {"HasBgm", "", 1, [] { return PlayerInfoCtrl::GetBgm(); }},
+        {"ClientLanguageType", "", 5,
+         [] { return static_cast<int>(PlayerInfoCtrl::GetLanguageType()); }},
+        {"GameHasUsedItemTimes", "", 8, [] { return PlayerInfoCtrl::AddAndGetItemUseItems(); }},
+        {"GameRegistTime", "", 1710300000, [] { return ProfileStore::GetInt(K::GameRegistTime); }},
+        {"GameOnLineSecounds", "", 600, [] { return PlayerInfoCtrl::GetOnLineSecond(); }},
+        {"LatestTimeStamp", "", 99, [] { return PlayerInfoCtrl::GetLatestTimeStamp(); }},
+        {"LatestLeftSecond", "", 30, [] { return PlayerInfoCtrl::GetLatestLeftSecond(); }},
+        {"ContinuousWinTimes", "", 4, [] { return PlayerInfoCtrl::GetContinuousWin(); }},
+        {"TodayOpenedScoreViewTimeStamp", "1710374400", 0,
+         [] { return PlayerInfoCtrl::GetTodayOpenedScoreViewStamp(); }},
+        {"CollectActCollectedCount", "", 6,
+         [] {
+             CollectActData::CheckActTime();
+             return CollectActData::GetCollectCount();
+         }},
+        {"CollectMainHasOpenLastestNew", "", 1, [] { return CollectData::HasOpenLatestNew(); }},
+        {"ShipCollectMainHasOpenLastestNew", "", 1,
+         [] { return ShipCollectData::HasOpenLatestNew(); }},
+    };
+    const std::map<std::string, int64_t> want = {
+        {"ShipTipGuideShowed", 1},
+        {"CollectActInfo", 209},
+        {"CollectActStartTime", 1710028800},
+        {"CollectedInfo", 406},
+        {"ShipCollectedInfo", 115},
+        {"FreeCoinGetDayTimeStamp", 1},
+        {"Vibrate", 0},
+        {"Sound", 1},
+        {"HasBgm", 0},
+        {"GameHasUsedItemTimes", 9},
+        {"TodayOpenedScoreViewTimeStamp", 1710374400},
+    };
+    for (const Case& c : cases) {
+        if (c.text.empty())
+            Prefs::SetInt(c.key, c.value);
+        else
+            Prefs::SetString(c.key, c.text);
+    }
+    std::set<std::string> covered;
+    for (const Case& c : cases) {
+        const auto special = want.find(c.key);
+        EXPECT_EQ(c.read(), special != want.end() ? special->second : c.value) << c.key;
+        for (const ProfileKey& row : ProfileSchema::Rows()) {
+            const std::string_view key(c.key);
+            if (row.IsFamily() ? key.starts_with(row.name) : key == row.name)
+                covered.insert(std::string(row.name));
+        }
+    }
+    for (const ProfileKey& row : ProfileSchema::Rows())
+        EXPECT_TRUE(covered.count(std::string(row.name))) << row.name << " has no stored case";
 }
 
 TEST_F(PlayerInfoCtrlTest, EveryCloudReasonReachesTheFacade) {

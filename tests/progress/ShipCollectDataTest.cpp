@@ -1,6 +1,7 @@
 #include "progress/ProgressFixture.h"
 
 #include "platform/storage/Prefs.h"
+#include "progress/ProfileStore.h"
 
 namespace {
 
@@ -87,7 +88,25 @@ TEST_F(ShipCollectDataTest, TheTwoAlbumsAreSeparate) {
     ShipCollectData::SetHasOpenLatestNew();
     EXPECT_TRUE(ShipCollectData::HasOpenLatestNew());
     EXPECT_FALSE(CollectData::HasOpenLatestNew());
-    EXPECT_EQ(Prefs::GetInt("ShipCollectMainHasOpenLastestNew"), 1);
+    EXPECT_EQ(ProfileStore::GetInt(ProfileKeyId::ShipCollectMainHasOpenLastestNew), 1);
+}
+
+TEST_F(ShipCollectDataTest, PresentingTheNewestPictureReachesTheCloudSave) {
+    // The "newest picture presented" flag of either album announces itself when stored; before
+    // this it was written past the profile and the cloud save never heard of it.
+    struct Case {
+        void (*set)();
+        const char* reason;
+    };
+    const Case cases[] = {
+        {&ShipCollectData::SetHasOpenLatestNew, "ship_collect_latest_new"},
+        {&CollectData::SetHasOpenLatestNew, "main_collect_latest_new"},
+    };
+    for (const Case& c : cases) {
+        flow.notices.clear();
+        c.set();
+        EXPECT_EQ(flow.notices, (std::vector<RecordingFlow::Notice>{{c.reason, false}}));
+    }
 }
 
 }  // namespace

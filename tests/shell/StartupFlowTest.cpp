@@ -2,6 +2,7 @@
 #include "platform/core/Scene.h"
 #include "platform/storage/Prefs.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "progress/ProfileStore.h"
 #include "shell/DialogOpenManager.h"
 #include "shell/GameStart.h"
 #include "shell/KeltoProjectStartupAdapter.h"
@@ -60,7 +61,7 @@ TEST_F(StartupFlowTest, AFreshInstallGoesStraightIntoTheFirstLevel) {
     Boot();
     EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 800);
     EXPECT_EQ(PlayerInfoCtrl::GetLanguageType(), LocalizationType::ENG);
-    EXPECT_TRUE(Prefs::HasKey("ClientLanguageType"));
+    EXPECT_TRUE(PlayerInfoCtrl::HasLanguageType());
     for (const char* name :
          {"AdsPlayManager", "AudioSource", "PlayerInfo", "ViewManager", "dialogOpenManager"}) {
         EXPECT_EQ(CountNamed(name), 1) << name;
@@ -102,7 +103,7 @@ TEST_F(StartupFlowTest, TheLoadingViewAndOnlineFlowAreDrivenInOrder) {
     Driver().StepFrames(2);
     EXPECT_EQ(calls.back(), "close");
     EXPECT_EQ(PlayerInfoCtrl::userId, "user-42");
-    EXPECT_TRUE(Prefs::HasKey("GameRegistTime"));
+    EXPECT_TRUE(ProfileStore::Has(ProfileKeyId::GameRegistTime));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Start");
 }
 
