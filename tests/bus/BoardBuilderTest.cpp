@@ -15,11 +15,6 @@
 namespace {
 class BoardBuilderTest : public BusPlayFixture {};
 
-glm::vec4 BodyColor(BusEx& bus) {
-    GameObject* body = bus.gameObject().FindChild("LeaveOffset/offset/Body");
-    return body->GetComponent<MeshRenderer>()->GetMaterial().Color();
-}
-
 glm::vec4 FigureColor(PassengerEx& p) {
     return p.gameObject().FindChild("Body")->GetComponent<MeshRenderer>()->GetMaterial().Color();
 }

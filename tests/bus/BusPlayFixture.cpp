@@ -7,6 +7,7 @@
 #include "bus/WaitPosEx.h"
 #include "platform/core/GameObject.h"
 #include "platform/loop/Time.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "support/ResourcesRoot.h"
@@ -136,4 +137,9 @@ bool BusPlayFixture::CupShown(int piece) {
     BusEx* bus = Bus(piece);
     GameObject* cup = bus ? bus->gameObject().FindChild("LeaveOffset/offset/Cup") : nullptr;
     return cup && cup->ActiveSelf();
+}
+
+glm::vec4 BusPlayFixture::BodyColor(BusEx& bus) {
+    GameObject* body = bus.gameObject().FindChild("LeaveOffset/offset/Body");
+    return body->GetComponent<MeshRenderer>()->GetMaterial().Color();
 }

@@ -78,6 +78,8 @@ protected:
     static std::string DigitPictures();
     // The tutorial pointer, or null when none is shown.
     static GameObject* Pointer();
+    // The colour the bus's body is drawn in.
+    static glm::vec4 BodyColor(BusEx& bus);
     // Whether the bus shows its cup marker.
     bool CupShown(int piece);
 

@@ -8,15 +8,9 @@
 #include "bus/WaitPosEx.h"
 #include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace {
 class GameLogicTest : public BusPlayFixture {};
-
-glm::vec4 BodyColor(BusEx& bus) {
-    GameObject* body = bus.gameObject().FindChild("LeaveOffset/offset/Body");
-    return body->GetComponent<MeshRenderer>()->GetMaterial().Color();
-}
 
 // Level 0 plays the file's colours and points at the fourth bus.
 TEST_F(GameLogicTest, FirstLevelUsesFileColoursAndPointsAtBusThree) {
