@@ -15,12 +15,13 @@
 #include "platform/loop/HeadlessDriver.h"
 #include "platform/loop/Time.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "support/ResourcesRoot.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -40,30 +41,10 @@ public:
 };
 
 // The shipped resources with the fixture level index in place of the shipped one.
-const std::string& ResourcesRoot() {
-    static const std::string root = [] {
-        std::string templ = (fs::temp_directory_path() / "buspier-bench-XXXXXX").string();
-        const fs::path out = fs::path(mkdtemp(templ.data())) / "resources";
-        const fs::path shipped = BUSPIER_RESOURCES_DIR;
-        const fs::path fixtures =
-            fs::path(BUSPIER_RESOURCES_DIR).parent_path() / "tests/fixtures/bus/Config";
-        fs::create_directories(out / "Config");
-        for (const auto& e : fs::directory_iterator(shipped)) {
-            if (e.path().filename() != "Config")
-                fs::create_directory_symlink(e.path(), out / e.path().filename());
-        }
-        if (fs::exists(shipped / "Config")) {
-            for (const auto& e : fs::directory_iterator(shipped / "Config")) {
-                const std::string name = e.path().filename().string();
-                if (name == "levelconfig.json" || name == "Levels") continue;
-                fs::create_symlink(e.path(), out / "Config" / name);
-            }
-        }
-        fs::create_symlink(fixtures / "levelconfig.json", out / "Config" / "levelconfig.json");
-        fs::create_directory_symlink(fixtures / "Levels", out / "Config" / "Levels");
-        return out.string();
-    }();
-    return root;
+const std::string& ResourcesRootPath() {
+    static const std::unique_ptr<ResourcesRoot> root =
+        ResourcesRoot::WithMainLevels(fs::path(BUSPIER_TEST_FIXTURES) / "bus" / "Config");
+    return root->Path();
 }
 
 struct Outcome {
@@ -76,7 +57,7 @@ struct Outcome {
 // Kept apart from building the board so that a profiler can be pointed at play alone.
 [[gnu::noinline]] void PlayUntilOver(HeadlessDriver& driver, GameLogic& logic,
                                      const QuietScreens& screens) {
-    const std::vector<Handle<BusEx>> order = logic.BusExList;
+    const std::vector<Handle<BusEx>> order = logic.Buses();
     const int buses = static_cast<int>(order.size());
     int next = 0;
     const double limit = 600;
@@ -100,7 +81,7 @@ Outcome PlayBenchLevel(double frameSeconds) {
     QuietScreens screens;
     GameScreens::Installation screensInstalled(&screens);
     HeadlessDriver::Options options;
-    options.resourcesRoot = ResourcesRoot();
+    options.resourcesRoot = ResourcesRootPath();
     options.frameSeconds = frameSeconds;
     Outcome outcome;
     {
@@ -108,7 +89,7 @@ Outcome PlayBenchLevel(double frameSeconds) {
         PlayerInfoCtrl::SaveLevel(kBenchLevel);
         if (!driver.LoadScene("Game")) return outcome;
         GameLogic* logic = GameLogic::Instance();
-        logic->useRandomColor = false;
+        logic->SetUseRandomColor(false);
         driver.StepFrame();
         const double startTime = Time::Now();
         const auto startWall = std::chrono::steady_clock::now();
@@ -151,7 +132,7 @@ void BM_BusLevelBuild(benchmark::State& state) {
     for (auto _ : state) {
         StaticState::ResetAll();
         HeadlessDriver::Options options;
-        options.resourcesRoot = ResourcesRoot();
+        options.resourcesRoot = ResourcesRootPath();
         HeadlessDriver driver(options);
         PlayerInfoCtrl::SaveLevel(kBenchLevel);
         if (!driver.LoadScene("Game")) {
@@ -159,7 +140,7 @@ void BM_BusLevelBuild(benchmark::State& state) {
             return;
         }
         driver.StepFrame();
-        benchmark::DoNotOptimize(GameLogic::Instance()->BusExList.size());
+        benchmark::DoNotOptimize(GameLogic::Instance()->Buses().size());
     }
     StaticState::ResetAll();
 }

@@ -1,9 +1,10 @@
 #include "bus/BusEx.h"
 
+#include "bus/BoardBuilder.h"
 #include "bus/BusRules.h"
 #include "bus/BusServices.h"
-#include "bus/GameLogic.h"
 #include "bus/GameScreens.h"
+#include "bus/Pier.h"
 #include "bus/WaitPosEx.h"
 #include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
@@ -36,6 +37,16 @@ void BusEx::Load(TemplateFields& fields) {
         seatType = static_cast<BusSeatType>(type);
     }
     baseRenderPath = fields.String("baseRender", "");
+}
+
+void BusEx::SetPier(Pier* p) {
+    pier = p;
+}
+
+bool BusEx::PromiseSeat() {
+    if (onboardCount <= 0) return false;
+    --onboardCount;
+    return true;
 }
 
 int BusEx::Seats() const {
@@ -97,7 +108,7 @@ void BusEx::SetShowColor(int c) {
         Log::Error("BusEx: colour {} is outside 0..9 on {}", c, gameObject().Path());
         return;
     }
-    const GameLogic::ColorMapping& map = GameLogic::Mapping();
+    const BoardBuilder::ColorMapping& map = BoardBuilder::Mapping();
     for (const Handle<GameObject>& role : roles) {
         if (!role) continue;
         BusServices::SetMaterialColor(*role, "_Color", map.Colors[c]);
@@ -125,12 +136,12 @@ void BusEx::SetColliderEnabled(bool on) {
 void BusEx::ClickBus() {
     BusServices::PlayVibration(120, 20);
     if (move || retreat || moveToWait) return;
-    GameLogic* logic = GameLogic::Instance();
-    if (!logic) return;
+    Pier* at = pier.Get();
+    if (!at) return;
     rayCheckWallResult = RayCheckWall();
     int slot = -1;
     if (rayCheckWallResult) {
-        logic->GetEmptyWaitPos(slot, false);
+        at->GetEmptyWaitPos(slot, false);
         if (slot < 0) {
             GameScreens::Get().FloatingText("noMoreWaitPos");
             return;
@@ -138,7 +149,7 @@ void BusEx::ClickBus() {
         BusLogicInWaitPos(slot);
         moveToWaitScaleChange = true;
     } else {
-        logic->GetEmptyWaitPos(slot, true);
+        at->GetEmptyWaitPos(slot, true);
         if (slot < 0) {
             GameScreens::Get().FloatingText("noMoreWaitPos");
             return;
@@ -176,13 +187,13 @@ bool BusEx::RayCheckWall() {
 
 void BusEx::BusLogicInWaitPos(int slot) {
     waitPosIndex = slot;
-    GameLogic* logic = GameLogic::Instance();
+    Pier* at = pier.Get();
     if (BusServices::CurLevel() == 0) {
         const int id = 1000001 + clickedIdx;
         BusServices::Behaviour(id, std::to_string(id));
         ++clickedIdx;
     }
-    if (logic) logic->SetBusInWait(this, slot);
+    if (at) at->SetBusInWait(this, slot);
 }
 
 void BusEx::StepGrow(float dt) {
@@ -268,8 +279,8 @@ void BusEx::FixedUpdate() {
         bumpAnim->transform().SetLocalScale(glm::vec3(wobble));
     }
     if (busLeaveFaceFollow) {
-        GameLogic* logic = GameLogic::Instance();
-        GameObject* camera = logic ? logic->MainCamera() : nullptr;
+        Pier* at = pier.Get();
+        GameObject* camera = at ? at->Camera() : nullptr;
         if (camera) {
             const Transform& cam = camera->transform();
             const std::uint64_t cameraStamp = cam.WorldStamp();
@@ -306,16 +317,16 @@ void BusEx::OnTriggerEnter(BoxCollider& other) {
 }
 
 void BusEx::ReachWall(const std::string& wallName) {
-    GameLogic* logic = GameLogic::Instance();
-    if (!logic || waitPosIndex < 0) return;
+    Pier* at = pier.Get();
+    if (!at || waitPosIndex < 0) return;
     pathPoint.clear();
     SetColliderEnabled(false);
     retreat = false;
     glm::vec3 slotPos, corner;
-    logic->GetWaitPosAndCorner(waitPosIndex, slotPos, corner);
-    pathPoint = BusRules::WallPath(BusRules::WallSideOf(wallName), transform().Position().x,
-                                   logic->LeftPathTargetPoint(), logic->RightPathTargetPoint(),
-                                   corner, slotPos);
+    at->GetWaitPosAndCorner(waitPosIndex, slotPos, corner);
+    pathPoint =
+        BusRules::WallPath(BusRules::WallSideOf(wallName), transform().Position().x,
+                           at->LeftPathTargetPoint(), at->RightPathTargetPoint(), corner, slotPos);
     moveEnd = [this] { BusHasArriveWaitPos(); };
 }
 
@@ -346,16 +357,11 @@ void BusEx::PlayBump() {
 }
 
 void BusEx::BusHasArriveWaitPos() {
-    GameLogic* logic = GameLogic::Instance();
-    if (logic) logic->dirBoardItemState = false;
     arriveWait = true;
     if (roof) roof->SetActive(false);
     if (arrow) arrow->SetActive(false);
     if (seatsPart) seatsPart->SetActive(true);
-    if (logic) {
-        logic->colorBoardBusDic[myColor].emplace_back(this);
-        logic->CheckPassengerOnBoard();
-    }
+    if (Pier* p = pier.Get()) p->BusArrived(this);
 }
 
 void BusEx::PassengerOnBoardEnd() {
@@ -386,10 +392,12 @@ Routine BusEx::HideStarLater(int seat) {
 
 void BusEx::BusLeave() {
     BusServices::PlayVibration(90, 10);
-    GameLogic* logic = GameLogic::Instance();
-    if (!logic) return;
-    if (CupFlag) ++logic->collectFlagCount;
-    logic->AddBusToWaitLeave(this);
+    if (Pier* p = pier.Get()) p->AddBusToWaitLeave(this);
+}
+
+void BusEx::StartLeaving() {
+    animState = -1;
+    busLeaveFaceFollow = true;
 }
 
 bool BusEx::IsSeatShown(int seat) const {

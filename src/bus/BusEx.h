@@ -3,12 +3,15 @@
 // ahead with three rays; a free bus takes the first free slot, drives forward until it touches
 // a wall, then follows the path round the board to its slot and grows to slot size; a blocked
 // bus drives forward, crashes into the bus in its way and backs up to where it stood. At the
-// slot it takes passengers seat by seat and, full, joins GameLogic's leave queue.
-// Created from "Prefab/Skin/<skin>/<seat type>" by GameLogic, which destroys it when it has
-// driven away or the board is rebuilt. Movement runs in fixed steps. Main thread only.
+// slot it takes passengers seat by seat and, full, joins the pier's leave queue. The bus owns
+// its seat counts: seats are promised and filled only through its own methods.
+// Created from "Prefab/Skin/<skin>/<seat type>" by the board, which hands it the pier it drives
+// to (SetPier) and destroys it when it has driven away or the board is rebuilt. Without a pier
+// a tap does nothing. Movement runs in fixed steps. Main thread only.
 #include "bus/BusPiece.h"
 #include "common/GameEnums.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 #include <glm/glm.hpp>
 
@@ -17,14 +20,14 @@
 #include <string>
 #include <vector>
 
+class Pier;
+
 class BusEx final : public Component {
 public:
     static constexpr float kRayLength = 100;
 
     BusPiece config;
     BusSeatType seatType = BusSeatType::FourSeat;  // template setting
-    int capability = 0;                            // seats not yet filled
-    int onboardCount = 0;                          // seats not yet promised
     int myColor = -1;
     int waitPosIndex = -1;
     bool move = false;
@@ -48,13 +51,20 @@ public:
     int clickedIdx = 0;
     // The animator's integer "State": -2 parked, -1 driving away.
     int animState = -2;
-    // While leaving, seated figures' faces turn to the camera every step.
-    bool busLeaveFaceFollow = false;
     // Shake steps left after a passenger sat down (four steps of 0.05).
     int shakeAnimFrame = 4;
     bool showBoardShake = false;
 
+    // The pier this bus drives to; set by the board when it creates the bus.
+    void SetPier(Pier* pier);
+
     int Seats() const;
+    // Seats not yet filled (`capability`) and not yet promised to a walking passenger
+    // (`onboardCount`).
+    int Capability() const { return capability; }
+    int OnboardCount() const { return onboardCount; }
+    // Promises one seat to a passenger about to walk here; false when none is left to promise.
+    bool PromiseSeat();
     // Set up from the piece description: seats, colour, cup marker.
     void SetData(const BusPiece& piece);
     // Shows colour `c` of the active mapping on the body, roof and seated figures.
@@ -66,6 +76,11 @@ public:
     void BusHasArriveWaitPos();
     void PassengerOnBoardEnd();
     void BusLeave();
+    // Driving away from the slot: the drive-away animation, seated faces turned to the camera
+    // on every step until StopFaceFollow.
+    void StartLeaving();
+    void StopFaceFollow() { busLeaveFaceFollow = false; }
+    bool FacesFollowCamera() const { return busLeaveFaceFollow; }
     // Bump animation when another bus crashes into this one.
     void PlayBump();
     bool IsSeatShown(int seat) const;
@@ -90,6 +105,10 @@ private:
     Routine HideStarLater(int seat);
     Routine RemoveEffectLater(Handle<GameObject> effect);
 
+    Handle<Pier> pier;
+    int capability = 0;
+    int onboardCount = 0;
+    bool busLeaveFaceFollow = false;
     std::string baseRenderPath;
     Handle<GameObject> baseRender, roof, seatsPart, trail, shakeTran, arrow, bumpAnim, cupMarker;
     Component* myCollider = nullptr;

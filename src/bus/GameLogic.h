@@ -1,22 +1,25 @@
 #pragma once
-// GameLogic: the controller of the "Game" scene. It builds the level of the profile's current
-// level (buses, the passenger queue, the eight slots), reads taps, and runs the pier: which
-// passenger boards which bus, the leave queue, and the two ends of a try (win when no bus is
-// left, loss when every slot holds a bus the head passenger cannot take).
+// GameLogic: the controller of the "Game" scene and the one door to it from outside the board
+// (the screens, tests). It holds the pieces that do the work, each owning its own state: the
+// board builder (templates, colour mapping, cups, the buses of the try), the pier (slots,
+// queue, boarding, the leave queue, the loss check), the level flow (digits, win and loss,
+// music fade), the tutorial pointer and the tap reader; it wires the pier's events to the
+// others and carries the operations the rest of the game calls.
 // One per "Game" scene, reached through Instance(); it owns the pieces of its level and
 // destroys them on ClearMap. The colour mapping and LevelHasBusColorList are process-wide and
 // outlive the scene (ResetStatics puts them back for tests). Main thread only. A missing
 // scene object or resource logs one error; the level still builds as far as it can.
-#include "bus/BusPiece.h"
-#include "bus/BusRules.h"
+#include "bus/BoardBuilder.h"
+#include "bus/LevelFlow.h"
+#include "bus/Pier.h"
+#include "bus/PierEvents.h"
+#include "bus/TapReader.h"
+#include "bus/TutorialGuide.h"
 #include "platform/core/Component.h"
 #include "shell/ClickedUIChecker.h"
 
 #include <glm/glm.hpp>
 
-#include <array>
-#include <map>
-#include <string>
 #include <vector>
 
 class BusEx;
@@ -24,102 +27,83 @@ class PassengerEx;
 class QueueLife;
 class WaitPosEx;
 
-class GameLogic : public Component, public IClickedUIChecker {
+class GameLogic : public Component, public IClickedUIChecker, private PierEvents {
 public:
-    // The active colour mapping: entry c is what the level file's colour c shows as.
-    struct ColorMapping {
-        std::array<glm::vec4, 10> Colors{};
-        std::array<std::string, 10> FourBusColors, SixBusColors, TenBusColors;
-        std::array<bool, 10> openEmissions{};
-        std::array<glm::vec4, 10> skinEmissionColors{};
-        std::array<float, 10> skinEmissionSmoothnesses{};
-        // The real colour index behind each entry (identity before any shuffle).
-        std::array<int, 10> realColor{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    };
-    static ColorMapping& Mapping();
-    static std::vector<int>& LevelHasBusColorList();
-    static void ResetStatics();
+    using ColorMapping = BoardBuilder::ColorMapping;
+    static ColorMapping& Mapping() { return BoardBuilder::Mapping(); }
+    static std::vector<int>& LevelHasBusColorList() { return BoardBuilder::LevelHasBusColorList(); }
+    static void ResetStatics() { BoardBuilder::ResetStatics(); }
 
-    // Inline: passengers and buses ask for it on every step.
+    // Inline: screens ask for it often.
     static GameLogic* Instance() { return instance; }
 
-    // Scene setting: shuffle colours per level.
-    bool useRandomColor = true;
+    // Armed or running boosters (their rules come with the boosters).
+    struct BoosterStates {
+        bool busColorState = false, passengerColorState = false, dirBoardItemState = false;
+    };
+    static inline const glm::vec3 HelicopterFlyInPos{6.7f, 3.7f, -11.46f};
 
-    std::vector<Handle<BusEx>> BusExList;
-    std::vector<Handle<PassengerEx>> passengerExList;
-    // The slots by index; empty where the scene lacks one.
-    std::array<Handle<WaitPosEx>, BusRules::kSlotCount> waitPosDic;
-    std::map<int, std::vector<Handle<BusEx>>> colorBoardBusDic;
-    std::vector<Handle<GameObject>> MapObjList;
-    std::vector<int> busCupIdx;
-    std::vector<Handle<BusEx>> busWaitToLeave;
-    bool busLeaving = false;
-    float originPassengerCount = 0;
-    int collectFlagCount = 0;
-    float pMoveSpeed = 10;
-    bool busColorState = false, passengerColorState = false, dirBoardItemState = false;
-    Handle<GameObject> guideFinger;
-    int guideBusNameIdx = 3;
-    std::vector<Handle<BusEx>> guideSetedExes;
-    Handle<BusEx> guidePointedBus;  // the bus the pointer stands above
-    bool showRoleListFace = true;
-    bool smoothBgmVolum = false;
-    float tempVolum = 0;
-    glm::vec3 HelicopterFlyInPos{6.7f, 3.7f, -11.46f};
-    // What the passengers-left digits show now ("" for a hidden digit): units, tens, hundreds.
-    std::array<std::string, 3> shownDigits;
-    BusLevel level;
+    GameLogic();
 
+    // Scene setting: shuffle colours per level. Read when the scene wakes.
+    void SetUseRandomColor(bool on) { useRandomColor = on; }
+
+    // What the rest of the game may read of the try.
+    // Every bus on the board or on its way to or at a slot, in creation order.
+    const std::vector<Handle<BusEx>>& Buses() const { return board.Buses(); }
+    // The passenger queue, head first.
+    const std::vector<Handle<PassengerEx>>& Queue() const { return pier.Queue(); }
+    // Cups carried away this try.
+    int CollectFlagCount() const { return pier.CollectFlagCount(); }
+    const BoosterStates& Boosters() const { return boosters; }
     GameObject* MainCamera() const { return mainCamera.Get(); }
-    GameObject* BusParent() const { return busParent.Get(); }
+    GameObject* BusParent() const { return board.BusParent(); }
 
     void CreateGameScene();
     void ClearMap();
-    void SetBusSkin();
-    void SetMapBgImage(int id);
-    bool CheckClickedUI(Canvas& view) override;
+    void SetBusSkin() { board.SetBusSkin(); }
+    void SetMapBgImage(int id) { board.SetMapBgImage(id); }
+    bool CheckClickedUI(Canvas& view) override { return TapReader::TouchIsOver(view); }
 
     // Slots.
     // First free slot (its index in `slot`, -1 if none) and its position.
-    glm::vec3 GetEmptyWaitPos(int& slot, bool onlyCheck);
-    void SetBusInWait(BusEx* bus, int slot);
-    WaitPosEx* GetWaitPos(int slot) const;
-    glm::vec3 GetBoardPos(int slot) const;
-    void GetWaitPosAndCorner(int slot, glm::vec3& position, glm::vec3& corner) const;
-    void ShowVipWaitPos();
-    void HideVipWaitPos();
-    glm::vec3 GetVipWaitPos() const;
-    glm::vec3 LeftPathTargetPoint() const;
-    glm::vec3 LineBoardPos() const;
-    glm::vec3 LineCornerPos() const;
-    glm::vec3 RightPathTargetPoint() const;
+    glm::vec3 GetEmptyWaitPos(int& slot, bool onlyCheck) {
+        return pier.GetEmptyWaitPos(slot, onlyCheck);
+    }
+    void SetBusInWait(BusEx* bus, int slot) { pier.SetBusInWait(bus, slot); }
+    WaitPosEx* GetWaitPos(int slot) const { return pier.GetWaitPos(slot); }
+    glm::vec3 GetBoardPos(int slot) const { return pier.GetBoardPos(slot); }
+    void GetWaitPosAndCorner(int slot, glm::vec3& position, glm::vec3& corner) const {
+        pier.GetWaitPosAndCorner(slot, position, corner);
+    }
+    void ShowVipWaitPos() { pier.ShowVipWaitPos(); }
+    void HideVipWaitPos() { pier.HideVipWaitPos(); }
+    glm::vec3 GetVipWaitPos() const { return pier.GetVipWaitPos(); }
+    glm::vec3 LeftPathTargetPoint() const { return pier.LeftPathTargetPoint(); }
+    glm::vec3 RightPathTargetPoint() const { return pier.RightPathTargetPoint(); }
+    glm::vec3 LineBoardPos() const { return pier.LineBoardPos(); }
+    glm::vec3 LineCornerPos() const { return pier.LineCornerPos(); }
 
     // Pier.
-    void PassengerMove(bool initMove);
-    bool PassengerGoOnBoard();
-    void CheckPassengerOnBoard();
-    void CheckLogicFail();
-    void AddBusToWaitLeave(BusEx* bus);
-    void BusLeave();
-    void BusLeaved(BusEx* bus);
+    void PassengerMove(bool initMove) { pier.PassengerMove(initMove); }
+    bool PassengerGoOnBoard() { return pier.PassengerGoOnBoard(); }
+    void CheckPassengerOnBoard() { pier.CheckPassengerOnBoard(); }
+    void CheckLogicFail() { pier.CheckLogicFail(); }
+    void AddBusToWaitLeave(BusEx* bus) { pier.AddBusToWaitLeave(bus); }
+    void BusLeave() { pier.BusLeave(); }
+    void BusLeaved(BusEx* bus) { pier.BusLeaved(bus); }
     bool CheckLevelDone();
-    float GetLevelCompleteRate() const;
+    float GetLevelCompleteRate() const { return pier.GetLevelCompleteRate(); }
     void FlushPassengerLeftCount();
-    bool IsFirstPassenger(const PassengerEx* passenger) const;
-    // A passenger reached its queue place.
-    void OnPassengerMoveEnd(PassengerEx* passenger);
-
-    // Where a tap on a screen point lands: the bus or locked slot under it is acted on.
-    void HandleTap(const glm::vec2& screenPoint);
+    bool IsFirstPassenger(const PassengerEx* passenger) const {
+        return pier.IsFirstPassenger(passenger);
+    }
 
     // True from the win until the finish screen opens / from the loss until the fail screen.
-    bool WinPending() const { return winRoutine.IsRunning(); }
-    bool FailPending() const { return failRoutine.IsRunning(); }
-    int FinishViewsOpened() const { return finishOpened; }
-    int FailViewsOpened() const { return failOpened; }
-    bool WinEffectShown() const;
-    GameObject* BusWaitPos() const { return busWaitPos.Get(); }
+    bool WinPending() const { return flow.WinPending(); }
+    bool FailPending() const { return flow.FailPending(); }
+    int FinishViewsOpened() const { return flow.FinishViewsOpened(); }
+    int FailViewsOpened() const { return flow.FailViewsOpened(); }
 
     const char* TypeName() const override { return "GameLogic"; }
     void Load(TemplateFields& fields) override;
@@ -129,30 +113,26 @@ public:
     void OnDestroy() override;
 
 private:
-    void FindSceneObjects();
-    void RandomColorGroup();
-    void CreateBusList();
     void CreatePassengerLine();
-    void UnlockBoostersForLevel(int levelIndex);
-    void CreateGuide();
-    void MoveGuideTo(BusEx* bus);
 
-    Routine InitMoveLater();
-    Routine VipWalk(std::vector<Handle<PassengerEx>> chosen, Handle<BusEx> bus);
-    Routine LeaveLater(Handle<BusEx> bus);
-    Routine FinishRoutine();
-    Routine FailRoutine();
+    // What the pier's events do to the rest of the level.
+    void QueueChanged() override;
+    void QueueWalkedIn() override;
+    void BusAssigned(BusEx& bus) override;
+    void BusArrived() override { boosters.dirBoardItemState = false; }
+    void BusGone(BusEx& bus) override;
+    void LeaveQueueEmpty() override { CheckLevelDone(); }
+    void SlotsBlocked() override { flow.Fail(); }
 
-    Handle<GameObject> mainCamera, busParent, busPosition, roleParent, busWaitPos;
-    Handle<GameObject> bornPos, cornerPos, boardPos, leftPoint, rightPoint, winEff;
-    Handle<GameObject> sceneTop, building;
-    std::array<Handle<GameObject>, 3> digitObjs;
-    std::array<int, 3> digitSprites{-1, -1, -1};  // the digit each one's picture shows
-    std::array<std::string, 3> busOrigin;
-    std::array<std::array<std::string, 10>, 3> seatMats;  // FourSeatMat, SixSeatMat, TenSeatMat
-    RoutineHandle winRoutine, failRoutine;
-    int finishOpened = 0, failOpened = 0;
+    bool useRandomColor = true;
+    Handle<GameObject> mainCamera;
+    BoardBuilder board;
+    Pier pier;
+    LevelFlow flow;
+    TutorialGuide guide;
+    TapReader taps;
+    BoosterStates boosters;
     Handle<QueueLife> life;
-    // The first GameLogic awake; ResetStatics leaves it alone.
+    // The first GameLogic awake.
     static inline GameLogic* instance = nullptr;
 };

@@ -1,10 +1,10 @@
 #include "bus/PassengerEx.h"
 
+#include "bus/BoardBuilder.h"
 #include "bus/BusEx.h"
 #include "bus/BusRules.h"
 #include "bus/BusServices.h"
-#include "bus/GameLogic.h"
-#include "bus/WaitPosEx.h"
+#include "bus/Pier.h"
 #include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
@@ -26,10 +26,14 @@ void PassengerEx::Awake() {
     if (face) face->SetActive(false);
 }
 
+void PassengerEx::SetPier(Pier* p) {
+    pier = p;
+}
+
 void PassengerEx::SetColor(int c) {
     PassengerColor = c;
     if (!bodyRendererObj || c < 0 || c >= 10) return;
-    const GameLogic::ColorMapping& map = GameLogic::Mapping();
+    const BoardBuilder::ColorMapping& map = BoardBuilder::Mapping();
     GameObject& body = *bodyRendererObj;
     BusServices::SetMaterialColor(body, "_Color", map.Colors[c]);
     if (map.openEmissions[c]) {
@@ -49,19 +53,18 @@ bool PassengerEx::FigureVisible() const {
     return bodyRendererObj && bodyRendererObj->ActiveSelf();
 }
 
-void PassengerEx::WalkPath(std::vector<glm::vec3> path) {
+void PassengerEx::WalkPath(std::vector<glm::vec3> path, std::function<void()> onEnd) {
+    moveEnd = std::move(onEnd);
     posList = std::move(path);
     tempTarget = {BusRules::kNoTarget, 0, 0};
     move = true;
     PauseFixedUpdate(false);
 }
 
-void PassengerEx::GoToBus(BusEx* bus, bool promise) {
+void PassengerEx::GoToBus(BusEx* bus) {
     if (!bus) return;
     targetBus = bus;
-    if (GameLogic* logic = GameLogic::Instance())
-        posList.push_back(logic->GetBoardPos(bus->waitPosIndex));
-    if (promise) --bus->onboardCount;
+    if (Pier* p = pier.Get()) posList.push_back(p->GetBoardPos(bus->waitPosIndex));
     boardEnd = [this] {
         BusServices::PlayClip(AudioType::OnBoard);
         animState = 0;
@@ -88,8 +91,8 @@ void PassengerEx::ApplyYaw(float yaw) {
 void PassengerEx::TurnFaceToCamera() {
     GameObject* f = face.Get();
     if (!f || !f->ActiveSelf()) return;
-    GameLogic* logic = GameLogic::Instance();
-    GameObject* camera = logic ? logic->MainCamera() : nullptr;
+    Pier* p = pier.Get();
+    GameObject* camera = p ? p->Camera() : nullptr;
     if (!camera) return;
     // Face the camera: the sprite's forward points away from it.
     const glm::vec3 from = camera->transform().Position();
@@ -102,9 +105,9 @@ void PassengerEx::FixedUpdate() {
         PauseFixedUpdate(true);
         return;
     }
-    GameLogic* logic = GameLogic::Instance();
+    Pier* at = pier.Get();
     const float dt = Time::FixedDeltaTime();
-    const float speed = logic ? logic->pMoveSpeed : PublicConst::RoleMoveSpeed;
+    const float speed = at ? at->WalkSpeed() : PublicConst::RoleMoveSpeed;
     glm::vec3 pos = transform().Position();
     if (tempTarget.x == BusRules::kNoTarget) {
         if (posList.empty()) {
@@ -116,6 +119,7 @@ void PassengerEx::FixedUpdate() {
                 end();
             } else if (moveEnd) {
                 moveEnd();
+                animState = 0;
             }
             return;
         }
@@ -138,9 +142,9 @@ void PassengerEx::FixedUpdate() {
         pos.x = tempTarget.x;
         pos.z = tempTarget.z;
         // Standing places face along the row or down the column.
-        if (logic && tempTarget.z == logic->LineBoardPos().z) {
+        if (at && tempTarget.z == at->LineBoardPos().z) {
             ApplyYaw(-90);
-        } else if (logic && tempTarget.x == logic->LineCornerPos().x) {
+        } else if (at && tempTarget.x == at->LineCornerPos().x) {
             ApplyYaw(-180);
         }
         TurnFaceToCamera();

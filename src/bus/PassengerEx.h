@@ -1,10 +1,12 @@
 #pragma once
 // PassengerEx: one passenger of the queue, from its spawn to its seat. It walks a list of
-// waypoints in fixed steps at GameLogic's current walking speed, turns as it walks, and when a
+// waypoints in fixed steps at the pier's current walking speed, turns as it walks, and when a
 // walk ends runs `boardEnd` (it reached a bus) or else `moveEnd` (it reached its queue place).
-// Created from "Prefab/RoleModel" by GameLogic, which owns the queue order; destroyed once
-// seated. Main thread only.
+// Created from "Prefab/RoleModel" by the board and handed to the pier (SetPier), which owns
+// the queue order; destroyed once seated. Without a pier it walks at the ordinary speed and
+// faces nothing in particular. Main thread only.
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 #include <glm/glm.hpp>
 
@@ -13,6 +15,7 @@
 #include <vector>
 
 class BusEx;
+class Pier;
 
 class PassengerEx final : public Component {
 public:
@@ -34,15 +37,18 @@ public:
     // Last trigger set on the animator ("Dance", "ShenLanYao", "Hello", "OnBoard").
     std::string lastTrigger;
 
+    // The pier whose queue this passenger stands in.
+    void SetPier(Pier* pier);
     // Shows colour `c` of the active mapping on the figure.
     void SetColor(int c);
     void SetFigureVisible(bool visible);
     bool FigureVisible() const;
-    // Walks `path` from where the passenger stands (any current walk is dropped).
-    void WalkPath(std::vector<glm::vec3> path);
-    // Walks to `bus`'s boarding point and takes a seat; `promise` false when the seat was
-    // already promised (VIP passengers).
-    void GoToBus(BusEx* bus, bool promise = true);
+    // Walks `path` from where the passenger stands (any current walk is dropped); `onEnd`
+    // becomes `moveEnd`, after which the passenger stands (animator "State" 0).
+    void WalkPath(std::vector<glm::vec3> path, std::function<void()> onEnd);
+    // Walks to `bus`'s boarding point and takes a seat there; whoever sends it has promised
+    // that seat already (BusEx::PromiseSeat).
+    void GoToBus(BusEx* bus);
     void SetTrigger(const std::string& trigger) { lastTrigger = trigger; }
     // Shows face sprite k (1..8) for a second, turned to the camera.
     void ShowFace(int k);
@@ -58,6 +64,7 @@ private:
     void TurnFaceToCamera();
     void ApplyYaw(float yaw);
 
+    Handle<Pier> pier;
     std::string bodyPath = "Body";
     Handle<GameObject> bodyRendererObj;
     Handle<GameObject> face;

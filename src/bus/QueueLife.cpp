@@ -3,8 +3,8 @@
 #include "bus/BusEx.h"
 #include "bus/BusRules.h"
 #include "bus/BusServices.h"
-#include "bus/GameLogic.h"
 #include "bus/PassengerEx.h"
+#include "bus/Pier.h"
 #include "bus/WaitPosEx.h"
 #include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +12,10 @@
 #include "platform/loop/Random.h"
 
 #include <algorithm>
+
+void QueueLife::SetPier(Pier* p) {
+    pier = p;
+}
 
 void QueueLife::StartLater() {
     if (started) return;
@@ -27,16 +31,15 @@ Routine QueueLife::StartLifeLater() {
 
 Routine QueueLife::FaceCycle() {
     while (true) {
-        GameLogic* logic = GameLogic::Instance();
-        if (!logic) co_return;
-        bool& showRoleListFace = logic->showRoleListFace;
+        Pier* at = pier.Get();
+        if (!at) co_return;
         if (showRoleListFace) {
             showRoleListFace = false;
             ShowPassengerFace();
         } else {
             std::vector<BusEx*> standing;
             for (int p = 1; p < BusRules::kSlotCount; ++p) {
-                WaitPosEx* w = logic->GetWaitPos(p);
+                WaitPosEx* w = at->GetWaitPos(p);
                 BusEx* bus = w ? w->busEx.Get() : nullptr;
                 if (bus && bus->arriveWait) standing.push_back(bus);
             }
@@ -53,9 +56,9 @@ Routine QueueLife::FaceCycle() {
 }
 
 void QueueLife::ShowPassengerFace() {
-    GameLogic* logic = GameLogic::Instance();
-    if (!logic) return;
-    const auto& passengerExList = logic->passengerExList;
+    Pier* at = pier.Get();
+    if (!at) return;
+    const auto& passengerExList = at->Queue();
     const int n = std::min(static_cast<int>(passengerExList.size()), 15);
     if (n <= 0) return;
     PassengerEx* p = passengerExList[Random::Range(0, n)].Get();
@@ -71,8 +74,8 @@ void QueueLife::ShowSeatedFace(BusEx* bus) {
     if (!face) return;
     BusServices::SetSprite(*face, "Sprite/Face/face" + std::to_string(k));
     face->SetActive(true);
-    GameLogic* logic = GameLogic::Instance();
-    if (GameObject* camera = logic ? logic->MainCamera() : nullptr) {
+    Pier* at = pier.Get();
+    if (GameObject* camera = at ? at->Camera() : nullptr) {
         face->transform().SetRotation(
             MathUtil::LookRotation(face->transform().Position() - camera->transform().Position()));
     }
@@ -87,9 +90,9 @@ Routine QueueLife::HideLater(Handle<GameObject> object, double seconds) {
 Routine QueueLife::DanceCycle() {
     static const char* const kTriggers[] = {"Dance", "ShenLanYao", "Hello"};
     while (true) {
-        GameLogic* logic = GameLogic::Instance();
-        if (!logic) co_return;
-        const auto& passengerExList = logic->passengerExList;
+        Pier* at = pier.Get();
+        if (!at) co_return;
+        const auto& passengerExList = at->Queue();
         const int n = std::min(static_cast<int>(passengerExList.size()), 15);
         if (n > 0) {
             PassengerEx* p = passengerExList[Random::Range(0, n)].Get();

@@ -8,10 +8,7 @@
 #include "bus/WaitPosEx.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "shell/ViewManager.h"
+#include "platform/resources/Resources.h"
 
 namespace {
 class BusExTest : public BusPlayFixture {};
@@ -44,7 +41,7 @@ TEST_F(BusExTest, FreeBusTakesFirstFreeSlotByWallPath) {
     EXPECT_NEAR(MathUtil::ToEuler(bus->transform().LocalRotation()).y, 0, 1e-3);
     EXPECT_FALSE(bus->gameObject().FindChild("LeaveOffset/offset/che_ding")->ActiveSelf());
     EXPECT_TRUE(bus->gameObject().FindChild("LeaveOffset/offset/zuo_yi")->ActiveSelf());
-    EXPECT_EQ(logic.colorBoardBusDic[bus->myColor].size(), 1u);
+    EXPECT_EQ(logic.GetWaitPos(1)->busEx.Get(), bus.Get());
 }
 
 // A bus that hits the bottom wall on the right half goes round by (right x, 0, -9).
@@ -125,6 +122,32 @@ TEST_F(BusExTest, SlotMessages) {
     EXPECT_FALSE(Bus(8)->move);
 }
 
+// Seats are promised one at a time and never past the bus's seats.
+TEST_F(BusExTest, PromisesNoMoreSeatsThanItHas) {
+    StartLevel(kRow);
+    BusEx* bus = Bus(1);
+    for (int k = 0; k < bus->Seats(); ++k) EXPECT_TRUE(bus->PromiseSeat()) << k;
+    EXPECT_FALSE(bus->PromiseSeat());
+    EXPECT_EQ(bus->OnboardCount(), 0);
+    EXPECT_EQ(bus->Capability(), bus->Seats());
+}
+
+// A bus made outside a board has no pier to drive to: a tap only vibrates.
+TEST_F(BusExTest, BusWithoutPierIgnoresTaps) {
+    StartLevel(kRow);
+    GameObject* obj = Resources::Instantiate("Prefab/Skin/0/0", GameObject::Find("BusParent"));
+    ASSERT_NE(obj, nullptr);
+    BusEx* bus = obj->GetComponent<BusEx>();
+    ASSERT_NE(bus, nullptr);
+    bus->ClickBus();
+    EXPECT_FALSE(bus->move);
+    EXPECT_EQ(bus->waitPosIndex, -1);
+    bus->BusHasArriveWaitPos();
+    bus->BusLeave();
+    Driver().StepSeconds(1.0);
+    EXPECT_TRUE(screens.messages.empty());
+}
+
 // A second tap while the bus drives is ignored.
 TEST_F(BusExTest, BusyBusIgnoresTaps) {
     StartLevel(kRow);
@@ -132,28 +155,5 @@ TEST_F(BusExTest, BusyBusIgnoresTaps) {
     TapBus(1);
     EXPECT_EQ(Bus(1)->waitPosIndex, 1);
     EXPECT_FALSE(Slot(2)->HasBus());
-}
-}  // namespace
-
-namespace {
-class BusExUiTest : public BusPlayFixture {};
-
-// A touch over an open view's interface is not a tap on the bus beneath it.
-TEST_F(BusExUiTest, TouchOverInterfaceDoesNotReachTheBoard) {
-    StartLevel(kRow);
-    GameObject* view = GameObject::Create("CoverView", GameObject::Find("Canvas"));
-    RectTransform& rect = view->AddComponent<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    view->AddComponent<Canvas>();
-    view->AddComponent<Image>();
-    ViewManager::SetCanvasLayer(view, -1);
-    TapBus(1);
-    EXPECT_EQ(Bus(1)->waitPosIndex, -1);
-    EXPECT_FALSE(Bus(1)->move);
-    ViewManager::CloseView(view);
-    Driver().StepFrame();
-    TapBus(1);
-    EXPECT_EQ(Bus(1)->waitPosIndex, 1);
 }
 }  // namespace

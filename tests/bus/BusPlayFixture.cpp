@@ -7,7 +7,10 @@
 #include "bus/WaitPosEx.h"
 #include "platform/core/GameObject.h"
 #include "platform/loop/Time.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "support/ResourcesRoot.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -24,33 +27,13 @@ HeadlessDriver::Options BusOptions() {
     o.resourcesRoot = BusFixtureResourcesRoot();
     return o;
 }
-
-void LinkEntries(const fs::path& from, const fs::path& to, const std::vector<std::string>& skip) {
-    fs::create_directories(to);
-    if (!fs::exists(from)) return;
-    for (const auto& entry : fs::directory_iterator(from)) {
-        const std::string name = entry.path().filename().string();
-        if (std::find(skip.begin(), skip.end(), name) != skip.end()) continue;
-        fs::create_directory_symlink(entry.path(), to / name);
-    }
-}
 }  // namespace
 
 const std::string& BusFixtureResourcesRoot() {
     // The shipped resources, with Config's level index and level folder taken from the fixtures.
-    static TempDir dir;
-    static const std::string root = [] {
-        const fs::path out = fs::path(dir.Path()) / "resources";
-        const fs::path shipped = BUSPIER_RESOURCES_DIR;
-        const fs::path fixtures = fs::path(BUSPIER_TEST_FIXTURES) / "bus";
-        LinkEntries(shipped, out, {"Config"});
-        LinkEntries(shipped / "Config", out / "Config", {"levelconfig.json", "Levels"});
-        fs::create_symlink(fixtures / "Config" / "levelconfig.json",
-                           out / "Config" / "levelconfig.json");
-        fs::create_directory_symlink(fixtures / "Config" / "Levels", out / "Config" / "Levels");
-        return out.string();
-    }();
-    return root;
+    static const std::unique_ptr<ResourcesRoot> root =
+        ResourcesRoot::WithMainLevels(fs::path(BUSPIER_TEST_FIXTURES) / "bus" / "Config");
+    return root->Path();
 }
 
 BusPlayFixture::BusPlayFixture() : EngineFixture(BusOptions()) {}
@@ -60,13 +43,14 @@ GameLogic& BusPlayFixture::StartLevel(int levelIndex, bool randomColors) {
     EXPECT_TRUE(Driver().LoadScene("Game"));
     GameLogic* logic = GameLogic::Instance();
     EXPECT_NE(logic, nullptr);
-    logic->useRandomColor = randomColors;
+    logic->SetUseRandomColor(randomColors);
     // The first frame builds the board; the queue walks in after 0.1 s.
     Driver().StepFrame();
     StepUntil(
         [&] {
-            return !logic->passengerExList.empty() && !logic->passengerExList.front()->move &&
-                   logic->passengerExList.front()->animState == 0 && Time::Now() > 0.2;
+            const auto& queue = logic->Queue();
+            return !queue.empty() && !queue.front()->move && queue.front()->animState == 0 &&
+                   Time::Now() > 0.2;
         },
         10);
     return *logic;
@@ -86,7 +70,7 @@ WaitPosEx* BusPlayFixture::Slot(int index) {
 }
 
 PassengerEx* BusPlayFixture::Passenger(int queueIndex) {
-    auto& list = Logic().passengerExList;
+    const auto& list = Logic().Queue();
     return queueIndex < static_cast<int>(list.size()) ? list[queueIndex].Get() : nullptr;
 }
 
@@ -121,4 +105,41 @@ void BusPlayFixture::ParkBus(int piece, int slot) {
     bus->BusLogicInWaitPos(slot);
     bus->transform().SetPosition(Slot(slot)->transform().Position());
     bus->BusHasArriveWaitPos();
+}
+
+int BusPlayFixture::BusesInScene() const {
+    GameObject* parent = GameObject::Find("BusParent");
+    if (!parent) return 0;
+    int n = 0;
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        GameObject* child = parent->GetChild(i);
+        if (child->Name().rfind("bus", 0) == 0 && !child->IsDestroying()) ++n;
+    }
+    return n;
+}
+
+std::string BusPlayFixture::DigitPictures() {
+    std::string shown;
+    for (int k = 2; k >= 0; --k) {
+        GameObject* digit = GameObject::Find("MapBg/RoleLeftCount/" + std::to_string(k));
+        const auto* r = digit ? digit->GetComponent<SpriteRenderer>() : nullptr;
+        if (r && r->GetSprite()) shown += r->GetSprite()->path.back();
+    }
+    return shown;
+}
+
+GameObject* BusPlayFixture::Pointer() {
+    GameObject* pointer = GameObject::Find("BusParent/guide");
+    return pointer && !pointer->IsDestroying() ? pointer : nullptr;
+}
+
+bool BusPlayFixture::CupShown(int piece) {
+    BusEx* bus = Bus(piece);
+    GameObject* cup = bus ? bus->gameObject().FindChild("LeaveOffset/offset/Cup") : nullptr;
+    return cup && cup->ActiveSelf();
+}
+
+glm::vec4 BusPlayFixture::BodyColor(BusEx& bus) {
+    GameObject* body = bus.gameObject().FindChild("LeaveOffset/offset/Body");
+    return body->GetComponent<MeshRenderer>()->GetMaterial().Color();
 }

@@ -71,6 +71,18 @@ protected:
     }
     double Now() const;
 
+    // What the player sees.
+    // Buses standing on the board or at the pier (objects "BusParent/bus<n>" still alive).
+    int BusesInScene() const;
+    // The passengers-left digits as shown, hundreds first ("125"); hidden digits left out.
+    static std::string DigitPictures();
+    // The tutorial pointer, or null when none is shown.
+    static GameObject* Pointer();
+    // The colour the bus's body is drawn in.
+    static glm::vec4 BodyColor(BusEx& bus);
+    // Whether the bus shows its cup marker.
+    bool CupShown(int piece);
+
     RecordingScreens screens;
     GameScreens::Installation screensInstalled{&screens};
 };

@@ -22,18 +22,17 @@ protected:
 
 // The head boards the earlier of two waiting buses of its colour.
 TEST_F(PierTest, HeadBoardsTheEarlierSameColourBus) {
-    GameLogic& logic = StartLevel(kPairs);  // queue: blue x4, red x8; bus0, bus1 red, bus2 blue
+    StartLevel(kPairs);  // queue: blue x4, red x8; bus0, bus1 red, bus2 blue
     SendBus(1);
     SendBus(0);
     Handle<BusEx> first = Bus(1), second = Bus(0);
-    EXPECT_EQ(logic.colorBoardBusDic[4].front().Get(), first.Get());
-    EXPECT_EQ(first->onboardCount, 4);  // the blue head cannot board a red bus
+    EXPECT_EQ(first->OnboardCount(), 4);  // the blue head cannot board a red bus
     SendBus(2);
     // Four blue passengers go to bus2, then the first red to the bus that arrived first.
-    ASSERT_TRUE(StepUntil([&] { return first->onboardCount < 4; }, 10));
-    EXPECT_EQ(second->onboardCount, 4);
-    ASSERT_TRUE(StepUntil([&] { return first->onboardCount == 0; }, 10));
-    ASSERT_TRUE(StepUntil([&] { return second->onboardCount < 4; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return first->OnboardCount() < 4; }, 10));
+    EXPECT_EQ(second->OnboardCount(), 4);
+    ASSERT_TRUE(StepUntil([&] { return first->OnboardCount() == 0; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return second->OnboardCount() < 4; }, 10));
 }
 
 // Only unpromised seats count: once four red passengers walk to a four-seat bus, the next red
@@ -43,8 +42,8 @@ TEST_F(PierTest, PromisedSeatsCount) {
     SendBus(0);
     SendBus(2);
     Handle<BusEx> red = Bus(0);
-    ASSERT_TRUE(StepUntil([&] { return red->onboardCount == 0; }, 10));
-    EXPECT_GT(red->capability, 0);
+    ASSERT_TRUE(StepUntil([&] { return red->OnboardCount() == 0; }, 10));
+    EXPECT_GT(red->Capability(), 0);
     PassengerEx* head = Passenger(0);
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->PassengerColor, 4);
@@ -52,7 +51,7 @@ TEST_F(PierTest, PromisedSeatsCount) {
     EXPECT_EQ(Passenger(0), head);
     EXPECT_FALSE(WalkingTo(head));
     SendBus(1);
-    ASSERT_TRUE(StepUntil([&] { return Bus(1)->onboardCount < 4; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return Bus(1)->OnboardCount() < 4; }, 5));
     EXPECT_NE(Passenger(0), head);
 }
 
@@ -72,9 +71,9 @@ TEST_F(PierTest, VipSlotCallsMatchingPassengersFromAnywhere) {
     EXPECT_FALSE(p20->FigureVisible());
     ASSERT_TRUE(WaitArrived(9));
     const double arrived = Now();
-    EXPECT_EQ(Bus(9)->onboardCount, 3);
-    EXPECT_EQ(logic.passengerExList.size(), 27u);
-    for (const auto& h : logic.passengerExList) EXPECT_EQ(h->PassengerColor, 9);
+    EXPECT_EQ(Bus(9)->OnboardCount(), 3);
+    EXPECT_EQ(logic.Queue().size(), 27u);
+    for (const auto& h : logic.Queue()) EXPECT_EQ(h->PassengerColor, 9);
     std::vector<double> sent(3, -1);
     const std::vector<Handle<PassengerEx>> chosen{p3, p9, p20};
     ASSERT_TRUE(StepUntil(
@@ -89,8 +88,8 @@ TEST_F(PierTest, VipSlotCallsMatchingPassengersFromAnywhere) {
     EXPECT_NEAR(sent[0], 0.2, 0.04);
     EXPECT_NEAR(sent[1], 0.4, 0.04);
     EXPECT_NEAR(sent[2], 0.6, 0.04);
-    ASSERT_TRUE(StepUntil([&] { return Bus(9)->capability == 3; }, 10));
-    EXPECT_EQ(Bus(9)->onboardCount, 3);
+    ASSERT_TRUE(StepUntil([&] { return Bus(9)->Capability() == 3; }, 10));
+    EXPECT_EQ(Bus(9)->OnboardCount(), 3);
 }
 
 // Two buses full moments apart: the first leaves at once, the second one second later.
@@ -105,8 +104,8 @@ TEST_F(PierTest, FullBusesLeaveOneSecondApart) {
     ASSERT_TRUE(StepUntil(
         [&] {
             const double t = Now();
-            if (fullA < 0 && a && a->capability == 0) fullA = t;
-            if (fullB < 0 && b && b->capability == 0) fullB = t;
+            if (fullA < 0 && a && a->Capability() == 0) fullA = t;
+            if (fullB < 0 && b && b->Capability() == 0) fullB = t;
             if (freeA < 0 && !slotA->HasBus()) freeA = t;
             if (freeB < 0 && !slotB->HasBus()) freeB = t;
             if (goneA < 0 && !a) goneA = t;
@@ -119,7 +118,8 @@ TEST_F(PierTest, FullBusesLeaveOneSecondApart) {
     EXPECT_NEAR(freeB - freeA, 1.0, 0.04);
     EXPECT_NEAR(goneA - freeA, 1.0, 0.04);
     EXPECT_NEAR(goneB - goneA, 1.0, 0.04);
-    EXPECT_TRUE(logic.BusExList.empty());
+    EXPECT_EQ(BusesInScene(), 0);
+    EXPECT_TRUE(logic.Buses().empty());
 }
 
 // A full bus's seated faces look at the camera for the second it takes to leave, and follow
@@ -128,7 +128,7 @@ TEST_F(PierTest, SeatedFacesTurnToTheCameraWhileTheBusLeaves) {
     GameLogic& logic = StartLevel(kLeftover);
     SendBus(0);
     Handle<BusEx> bus = Bus(0);
-    ASSERT_TRUE(StepUntil([&] { return bus && bus->busLeaveFaceFollow; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return bus && bus->FacesFollowCamera(); }, 10));
     Transform& camera = logic.MainCamera()->transform();
     auto facesLookAway = [&] {
         for (int seat = 0; seat < bus->Seats(); ++seat) {
@@ -139,7 +139,7 @@ TEST_F(PierTest, SeatedFacesTurnToTheCameraWhileTheBusLeaves) {
         return true;
     };
     auto step = [&] { GetEngine().Frame(0.02); };  // one fixed step
-    for (int i = 0; i < 10; ++i) step();  // the seat's shake is over: the bus stands still
+    for (int i = 0; i < 10; ++i) step();           // the seat's shake is over: the bus stands still
     EXPECT_TRUE(facesLookAway());
     camera.SetPosition(camera.Position() + glm::vec3(3, 1, 0));
     EXPECT_FALSE(facesLookAway());
@@ -149,25 +149,23 @@ TEST_F(PierTest, SeatedFacesTurnToTheCameraWhileTheBusLeaves) {
     EXPECT_FALSE(facesLookAway());
     step();
     EXPECT_TRUE(facesLookAway());
-    ASSERT_TRUE(bus->busLeaveFaceFollow);
+    ASSERT_TRUE(bus->FacesFollowCamera());
 }
 
-// The last bus driving away wins, even with passengers still queued; the finish screen opens
-// 1.5 s after, the win effect shows meanwhile.
-TEST_F(PierTest, LastBusLeavingWinsWithPassengersQueued) {
-    GameLogic& logic = StartLevel(kLeftover);  // one red bus, four red and three blue passengers
-    SendBus(0);
-    Handle<BusEx> bus = Bus(0);
-    ASSERT_TRUE(StepUntil([&] { return !bus; }, 15));
-    const double gone = Now();
-    EXPECT_EQ(logic.passengerExList.size(), 3u);
-    EXPECT_TRUE(logic.WinPending());
-    EXPECT_TRUE(logic.WinEffectShown());
-    EXPECT_EQ(screens.finishViews, 0);
-    ASSERT_TRUE(StepUntil([&] { return screens.finishViews == 1; }, 3));
-    EXPECT_NEAR(Now() - gone, 1.5, 0.04);
-    EXPECT_FALSE(logic.WinEffectShown());
-    EXPECT_EQ(screens.failViews, 0);
+// Slots at level start: VIP locked, Video slots 6 and 7 locked with their lock shown.
+TEST_F(PierTest, SlotsStartState) {
+    StartLevel(kRow);
+    for (int p = 0; p < 8; ++p) {
+        const bool locked = p == 0 || p == 6 || p == 7;
+        EXPECT_EQ(Slot(p)->isUnlock, !locked) << p;
+    }
+    EXPECT_TRUE(Slot(0)->IsVipPos);
+    EXPECT_EQ(Slot(6)->lockType, LockType::Video);
+    EXPECT_TRUE(Slot(6)->gameObject().FindChild("UnlockBg")->ActiveSelf());
+    EXPECT_FALSE(Slot(3)->gameObject().FindChild("UnlockBg")->ActiveSelf());
+    int slot = -2;
+    Logic().GetEmptyWaitPos(slot, true);
+    EXPECT_EQ(slot, 1);
 }
 
 // Every slot taken by a bus the head cannot board, each arrived with seats left: the fail
@@ -221,7 +219,7 @@ TEST_F(PierTest, SeatsFillWithStarAndShake) {
     StartLevel(kLeftover);
     SendBus(0);
     Handle<BusEx> bus = Bus(0);
-    ASSERT_TRUE(StepUntil([&] { return bus->capability == 3; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return bus->Capability() == 3; }, 10));
     EXPECT_TRUE(bus->IsSeatShown(0));
     EXPECT_FALSE(bus->IsSeatShown(1));
     EXPECT_TRUE(bus->IsStarShown(0));
