@@ -19,6 +19,7 @@
 #include "ship/ShipEx.h"
 #include "ship/ShipFeedback.h"
 #include "ship/ShipRoleInstance.h"
+#include "ship/ShipRules.h"
 #include "ship/ShipScreens.h"
 #include "ship/ShipTapPicker.h"
 
@@ -379,24 +380,20 @@ void ShipGameLogic::CheckFail() {
 void ShipGameLogic::CheckLogicFail() {
     if (won) return;
     if (shiRoleInstList.size() <= waitShipRoleList.size()) return;
-    ShipRoleInstance* curtain = nullptr;
-    ShipRoleInstance* ice = nullptr;
+    std::vector<ShipRoleInstance*> board;
     for (auto& h : shiRoleInstList) {
-        ShipRoleInstance* p = h.Get();
-        if (!p) continue;
-        if (std::find(waitShipRoleList.begin(), waitShipRoleList.end(), h) !=
-            waitShipRoleList.end())
-            continue;
-        int kind = 0;
-        if (p->GetCanGo(kind)) return;
-        if (kind == 1) curtain = p;
-        if (kind == 2 && !ice) ice = p;
+        if (h && std::find(waitShipRoleList.begin(), waitShipRoleList.end(), h) ==
+                     waitShipRoleList.end())
+            board.push_back(h.Get());
     }
-    if (curtain) {
-        curtain->ResetBoxOrIce();
-    } else if (ice) {
-        ice->ResetBoxOrIce();
-    } else {
+    const ShipRules::StuckVerdict verdict = ShipRules::StuckCheck(board.size(), [&](size_t i) {
+        ShipRules::CanGo s;
+        s.able = board[i]->GetCanGo(s.kind);
+        return s;
+    });
+    if (verdict.kind == ShipRules::StuckVerdict::Kind::Rescue) {
+        board[verdict.rescued]->ResetBoxOrIce();
+    } else if (verdict.kind == ShipRules::StuckVerdict::Kind::Lose) {
         GameFail(0);
     }
 }

@@ -7,6 +7,7 @@
 // level cleared). Main thread. Missing template children are skipped.
 #include "config/ShipLevelCfg.h"
 #include "platform/core/Component.h"
+#include "ship/ShipRules.h"
 
 #include <functional>
 #include <string>
@@ -22,14 +23,7 @@ class ShipEx;
 class ShipRoleInstance : public Component {
 public:
     // What the passenger's materials show; applied to the body renderer when there is one.
-    struct Look {
-        glm::vec4 tint{1};
-        glm::vec4 outlineColor{0, 0, 0, 1};
-        float outlineWidth = 0.45f;
-        bool emission = false;
-        glm::vec4 emissionColor{0};
-        float glossiness = 0;
-    };
+    using Look = ShipRules::Look;
 
     ShipRole shipRole;
     Node* initNode = nullptr;
@@ -71,7 +65,6 @@ public:
     void ResetBoxOrIce();
     bool GetCanGo(int& kind);
     int GetChainCount();
-    bool RoundHasClearedOnce();
 
     // Shown parts, for tests and the renderer.
     bool Shown(const char* child) const;
@@ -93,6 +86,8 @@ private:
     void SetSecret();
     void CrackStep();
     void ShowCurtain();
+    void ShowBomb(const ShipRules::BombTurn& turn);
+    std::vector<ShipRules::Side> Sides() const;
     void Refuse();
     void SetState(int value);
     void SetSizeState(int value);
