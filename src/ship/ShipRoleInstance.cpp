@@ -8,9 +8,11 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Animator.h"
 #include "ship/NodeExample.h"
+#include "ship/NodeGrid.h"
 #include "ship/ShipEx.h"
 #include "ship/ShipFeedback.h"
-#include "ship/ShipGameLogic.h"
+#include "ship/ShipPassengerHost.h"
+#include "ship/ShipSpriteBook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,14 +62,14 @@ void ShipRoleInstance::PlayAnimation(const char* child) const {
     if (auto* anim = o ? o->GetComponent<Animation>() : nullptr) anim->Play();
 }
 
-void ShipRoleInstance::SetData(NodeExample* cell) {
+void ShipRoleInstance::SetData(NodeExample* cell, IShipPassengerHost* host) {
+    level = host;
     initNodeEx = cell;
     initNode = cell ? cell->data : nullptr;
     if (!initNode || !initNode->GetShipRole()) return;
     shipRole = *initNode->GetShipRole();
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
-    if ((shipRole.isChained || shipRole.bombTimer > 0) && logic) {
-        const NodeGrid& grid = logic->MapGrid;
+    if ((shipRole.isChained || shipRole.bombTimer > 0) && level) {
+        const NodeGrid& grid = level->Grid();
         for (GridPoint p :
              ShipRules::NeighbourCells({initNode->X, initNode->Y}, grid.Width(), grid.Height())) {
             roundClearInfo.emplace_back(grid.At(p.x, p.y), 0);
@@ -112,12 +114,10 @@ bool ShipRoleInstance::GetCanGo(int& kind) {
 
 void ShipRoleInstance::CheckCanGo(bool initCheck) {
     if (move || isInWait || leaveInitNode || !initNode) return;
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
-
-    if (ShipRules::CountsDepartures(chainCount, shipRole.bombTimer) && logic &&
-        logic->preBoardPassengerNode) {
+    const Node* departed = level ? level->LastDeparture() : nullptr;
+    if (ShipRules::CountsDepartures(chainCount, shipRole.bombTimer) && departed) {
         for (auto& [node, count] : roundClearInfo) {
-            if (node == logic->preBoardPassengerNode) count += 1;
+            if (node == departed) count += 1;
         }
     }
 
@@ -129,7 +129,7 @@ void ShipRoleInstance::CheckCanGo(bool initCheck) {
     const int chains = GetChainCount();
     chainSprite = ShipRules::ChainPicture(chains);
     SetShown("chainSprite", !chainSprite.empty());
-    if (!chainSprite.empty()) ShipGameLogic::ShowSprite(Child("chainSprite"), chainSprite);
+    if (!chainSprite.empty()) ShipSpriteBook::Show(Sprites(), Child("chainSprite"), chainSprite);
 
     ShowBomb(ShipRules::EvaluateBomb({bombStepCount, bombHasClearOnce, preBombFlame},
                                      ShipRules::AnySideCleared(Sides())));
@@ -142,7 +142,7 @@ void ShipRoleInstance::CheckCanGo(bool initCheck) {
     }
 
     const bool able = ShipRules::AbleToGo(initNode->Y, chains,
-                                          [&] { return logic && logic->CanReachExit(initNode); });
+                                          [&] { return level && level->CanReachExit(initNode); });
     if (!able) {
         SetSecret();
         if (shipRole.isFrozen) SetShown("iceSprite", true);
@@ -174,9 +174,9 @@ void ShipRoleInstance::ShowBomb(const ShipRules::BombTurn& turn) {
     }
     SetShown("bombStepSprite", true);
     bombNumberSprite = "Sprite/NumFont/" + std::to_string(bombStepCount);
-    ShipGameLogic::ShowSprite(Child("bombStepSprite"), bombNumberSprite);
+    ShipSpriteBook::Show(Sprites(), Child("bombStepSprite"), bombNumberSprite);
     bombSprite = "Sprite/zhadang2";
-    ShipGameLogic::ShowSprite(Child("bombSprite"), bombSprite);
+    ShipSpriteBook::Show(Sprites(), Child("bombSprite"), bombSprite);
     if (GameObject* b = Child("bombSprite")) {
         b->transform().SetLocalPosition({-0.015f, -0.049f, 0.02f});
     }
@@ -187,9 +187,13 @@ void ShipRoleInstance::ShowBomb(const ShipRules::BombTurn& turn) {
     }
 }
 
+const ShipSpriteBook* ShipRoleInstance::Sprites() const {
+    return level ? level->Sprites() : nullptr;
+}
+
 Routine ShipRoleInstance::BombExplode() {
     co_await WaitSeconds(1.0);
-    if (ShipGameLogic* logic = ShipGameLogic::gameLogic) logic->GameFail(1);
+    if (level) level->GameFail(1);
     bombStepCount = -1;
     SetShown("bombSprite", false);
 }
@@ -217,7 +221,7 @@ void ShipRoleInstance::CrackStep() {
     if (crack->iceShown) {
         iceSprite = "Sprite/ice" + std::to_string(crack->picture);
         SetShown("iceSprite", true);
-        ShipGameLogic::ShowSprite(ice, iceSprite);
+        ShipSpriteBook::Show(Sprites(), ice, iceSprite);
         if (ice) {
             ice->transform().SetLocalPosition(
                 {0, PublicConst::IcePosY[frozenCount], PublicConst::IcePosZ[frozenCount]});
@@ -241,9 +245,8 @@ void ShipRoleInstance::ResetBoxOrIce() {
 
 void ShipRoleInstance::ClickShipRole() {
     ShipFeedback::PlayVibration(120, 20);
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
     ShipRules::TapFacts facts;
-    facts.busy = move || bornMoveTime > 0 || isInWait || leaveInitNode || !initNode || !logic;
+    facts.busy = move || bornMoveTime > 0 || isInWait || leaveInitNode || !initNode || !level;
     facts.boxState = boxState;
     facts.frozen = shipRole.isFrozen;
     facts.frozenCount = frozenCount;
@@ -253,7 +256,7 @@ void ShipRoleInstance::ClickShipRole() {
     }
     std::vector<Node*> path;
     const auto answer = ShipRules::AnswerTap(facts, [&] {
-        auto walk = logic->FindExitPath(initNode);
+        auto walk = level->FindExitPath(initNode);
         if (walk) path = std::move(*walk);
         return walk.has_value();
     });
@@ -277,36 +280,33 @@ Routine ShipRoleInstance::AngerFace() {
 }
 
 void ShipRoleInstance::GoOnBoard(const std::vector<Node*>& path) {
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
     posList.clear();
-    for (Node* n : path) posList.push_back(logic->GetMapNodePathPos(n->X, n->Y));
-    ShipEx* ship = logic->GetCurBusEx();
+    for (Node* n : path) posList.push_back(level->GetMapNodePathPos(n->X, n->Y));
+    ShipEx* ship = level->GetCurBusEx();
     if (ship && ship->CanOnBoard(shipRole)) {
         GoToBus(ship, false);
         return;
     }
-    NodeExample* slot = logic->GetWaitPos();
+    NodeExample* slot = level->GetWaitPos();
     if (!slot) return;  // the line is full; the level has noted it
     isInWait = true;
     ClearBoardStates();
     posList.push_back(slot->transform().Position());
-    logic->AddShipRoleToWait(this);
+    level->AddShipRoleToWait(this);
     TakeOffCell();
     moveEnd = [this] {
         SetState(0);
         SetShown("isReserved1", shipRole.isReserved && !shipRole.isSecret);
-        if (ShipGameLogic::gameLogic) ShipGameLogic::gameLogic->CheckFail();
+        if (level) level->CheckFail();
     };
-    logic->preBoardPassengerNode = initNode;
-    logic->CheckAllPassengerCanGo();
+    level->Departed(initNode);
     move = true;
 }
 
 void ShipRoleInstance::GoToBus(ShipEx* ship, bool fromWaitLine) {
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
     ClearBoardStates();
     fromWait = fromWaitLine;
-    const glm::vec3 boardPoint = logic ? logic->boardPos : glm::vec3(0, 0, 1);
+    const glm::vec3 boardPoint = level ? level->BoardingPoint() : glm::vec3(0, 0, 1);
     posList.push_back(boardPoint);
     ship->PassengerOnBoardStart(shipRole);
     Handle<ShipEx> shipHandle(ship);
@@ -324,21 +324,18 @@ void ShipRoleInstance::GoToBus(ShipEx* ship, bool fromWaitLine) {
         StartRoutine(BoardLater(shipHandle, fromWaitLine));
     };
     if (!leaveInitNode) TakeOffCell();
-    if (!fromWaitLine && logic) {
-        logic->preBoardPassengerNode = initNode;
-        logic->CheckAllPassengerCanGo();
-    }
+    if (!fromWaitLine && level) level->Departed(initNode);
     move = true;
 }
 
 Routine ShipRoleInstance::BoardLater(Handle<ShipEx> ship, bool fromWaitLine) {
     co_await WaitSeconds(1.0 / 6.0);
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
+    IShipPassengerHost* host = level;
     const ShipRole role = shipRole;
     // The view is destroyed at the end of this frame; this routine still finishes its step.
-    if (logic) logic->RemovePassenger(this);
+    if (host) host->RemovePassenger(this);
     if (ship) ship->PassengerOnBoardEnd(role, fromWaitLine);
-    if (logic) logic->CheckLogicFail();
+    if (host) host->CheckLogicFail();
 }
 
 void ShipRoleInstance::ClearBoardStates() {
@@ -437,7 +434,7 @@ void ShipRoleInstance::ApplyLook() {
 }
 
 void ShipRoleInstance::OnDestroy() {
-    if (ShipGameLogic::gameLogic && initNodeEx && initNodeEx->shiRoleInst == this) {
+    if (initNodeEx && initNodeEx->shiRoleInst == this) {
         initNodeEx->shiRoleInst.Reset();
     }
 }

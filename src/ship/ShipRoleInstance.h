@@ -3,8 +3,9 @@
 // on, it answers taps, walks to the ship at the pier or to a wait slot, and carries the special
 // states (hidden colour, reserved seat, chain, curtain, bomb, ice) that every move re-evaluates
 // (CheckCanGo). Lives on the "Prefab/ShipRoleModel" instance under the passenger holder;
-// created by the grid build or a tunnel release, destroyed by ShipGameLogic (boarded, or the
-// level cleared). Main thread. Missing template children are skipped.
+// created by the board (ShipBoard) at the grid build or a tunnel release, which hands it its
+// level (IShipPassengerHost); destroyed by the level (boarded, or the level cleared). Main
+// thread. Missing template children are skipped; without a level it takes no taps.
 #include "config/ShipLevelCfg.h"
 #include "platform/core/Component.h"
 #include "ship/ShipRules.h"
@@ -18,7 +19,9 @@
 
 class Node;
 class NodeExample;
+class IShipPassengerHost;
 class ShipEx;
+class ShipSpriteBook;
 
 class ShipRoleInstance : public Component {
 public:
@@ -56,7 +59,7 @@ public:
     bool colliderEnabled = true;
     Look look;
 
-    void SetData(NodeExample* cell);
+    void SetData(NodeExample* cell, IShipPassengerHost* level);
     // Starts the glide out of a tunnel at `from` (world) towards the cell.
     void StartBornMove(const glm::vec3& from, const glm::vec3& cellPos);
     void CheckCanGo(bool initCheck);
@@ -100,6 +103,9 @@ private:
     Routine BombExplode();
     Routine BoardLater(Handle<ShipEx> ship, bool fromWaitLine);
 
+    const ShipSpriteBook* Sprites() const;
+
+    IShipPassengerHost* level = nullptr;
     std::string chainSprite;
     std::string bombNumberSprite;
     std::string bombSprite;
