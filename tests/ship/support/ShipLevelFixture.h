@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class NodeDisableEx;
 class NodeExample;
 class ShipEx;
 class ShipGameLogic;
@@ -71,6 +72,19 @@ protected:
     ShipEx* PierShip();
     // Taps the passenger on cell (x, y); false when there is none.
     bool TapRole(int x, int y);
+    // One move: the passenger on (x, y) leaves the board and everything settles.
+    void Move(int x, int y);
+    // The passenger views in the scene, in creation order; boarded ones are gone.
+    std::vector<ShipRoleInstance*> Passengers();
+    // Wait slot i (0..6, left to right) as the scene holds it; null when there is none.
+    NodeExample* WaitSlot(int i);
+    // Slots that hold a passenger.
+    int WaitingCount();
+    // Frame cell (i, j) of the board's frame, and how many frame cells the scene holds.
+    NodeDisableEx* FrameCell(int i, int j);
+    int FrameCellCount();
+    // The ship queue, pier ship first.
+    std::vector<ShipEx*> Ships();
     // Steps until nobody walks, no ship moves and no passenger waits to sit down.
     void Settle(double maxSeconds = 10);
     std::string Root() const { return dir.Path(); }
