@@ -99,10 +99,8 @@ int RecordingShipScreens::Count(const std::string& what) const {
 
 ShipResourcesRoot::ShipResourcesRoot() {
     const fs::path game(BUSPIER_RESOURCES_DIR);
-    for (const char* folder : {"Prefab", "Scene", "Sprite", "ShipSkin"}) {
-        if (fs::exists(game / folder))
-            fs::create_directory_symlink(game / folder, fs::path(dir.Path()) / folder);
-    }
+    for (const char* folder : {"Prefab", "Scene", "Sprite", "ShipSkin"})
+        if (fs::exists(game / folder)) dir.Link(game / folder, folder);
 }
 
 ShipLevelFixture::ShipLevelFixture() : EngineFixture(OptionsFor(dir.Path())) {}

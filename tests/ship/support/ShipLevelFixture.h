@@ -6,6 +6,7 @@
 #include "config/ShipLevelCfg.h"
 #include "ship/ShipScreens.h"
 #include "support/EngineFixture.h"
+#include "support/ResourcesRoot.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,9 +51,10 @@ public:
     std::vector<Call> calls;
 };
 
+// The shipped scenes, prefabs and pictures; the level files are the test's own.
 struct ShipResourcesRoot {
     ShipResourcesRoot();
-    TempDir dir;
+    ResourcesRoot dir;
 };
 
 class ShipLevelFixture : private ShipResourcesRoot, public EngineFixture {
