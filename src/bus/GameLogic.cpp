@@ -94,7 +94,8 @@ bool GameLogic::UsePassengerColorItem() {
 }
 
 bool GameLogic::UseDirBoardItem() {
-    if (Boosters().Any() || !helicopterEx) return false;
+    // Armed while the helicopter is still away, the booster would go to an ordinary tap.
+    if (Boosters().Any() || !helicopterEx || !helicopterEx->IsFree()) return false;
     dirBoardItemState = true;
     return true;
 }

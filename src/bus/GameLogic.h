@@ -74,7 +74,8 @@ public:
     bool CheckClickedUI(Canvas& view) override { return TapReader::TouchIsOver(view); }
 
     // Boosters. The bus shuffle, the passenger re-order, arming the helicopter: each refused
-    // (false) while any booster is in use, the helicopter also on a level without one.
+    // (false) while any booster is in use; the helicopter also on a level without one and
+    // until it is back from its last job.
     bool UseBusColorItem();
     bool UsePassengerColorItem();
     bool UseDirBoardItem();

@@ -124,8 +124,9 @@ TEST_F(HelicopterExTest, SecondJobAfterTheFirstAndTheWin) {
     TapBus(1);
     EXPECT_FALSE(first->move);
     EXPECT_FALSE(first->moveToWait);
-    // Still flying off: free only once it is back.
+    // Still flying off: free only once it is back, and not to be armed before.
     EXPECT_FALSE(heli.IsFree());
+    EXPECT_FALSE(logic.UseDirBoardItem());
     RunJob(heli);
     ASSERT_TRUE(heli.IsFree());
     // The first VIP bus has filled and gone, and its slot object with it.
