@@ -332,6 +332,8 @@ void BusEx::FixedUpdate() {
 }
 
 void BusEx::OnTriggerEnter(BoxCollider& other) {
+    // Hanging under the helicopter it touches walls on the way; the road is not its way.
+    if (lifted) return;
     if (!move && !rayCheckWallResult) return;
     GameObject& otherObject = BusServices::ColliderObject(other);
     const std::string& name = otherObject.Name();

@@ -1,5 +1,7 @@
 #include "bus/BoosterRules.h"
 
+#include "DrawSequence.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,16 +9,6 @@
 using namespace BoosterRules;
 
 namespace {
-// A draw source that hands out a fixed sequence, cycling, clamped into the asked range.
-struct Sequence {
-    std::vector<int> values;
-    size_t next = 0;
-    int operator()(int lo, int hi) {
-        const int v = values[next++ % values.size()];
-        return std::clamp(v, lo, hi - 1);
-    }
-};
-
 std::vector<int> Sorted(std::vector<int> v) {
     std::sort(v.begin(), v.end());
     return v;
@@ -75,14 +67,14 @@ TEST(BoosterRulesTest, DrawShuffledColorsKeepsEachSeatTypesColours) {
     const std::map<int, std::vector<int>> pools{{0, {4, 1, 7}}, {1, {2}}};
     const std::vector<int> seats{0, 1, 0, 0}, own{4, 2, 1, 7};
     for (int first = 0; first < 3; ++first) {
-        Sequence draws{{first, 1, 0}};
+        DrawSequence draws{{first, 1, 0}};
         const std::vector<int> dealt = DrawShuffledColors(pools, seats, own, std::ref(draws));
         ASSERT_EQ(dealt.size(), 4u);
         EXPECT_EQ(dealt[1], 2);
         EXPECT_EQ(Sorted({dealt[0], dealt[2], dealt[3]}), (std::vector<int>{1, 4, 7}));
         EXPECT_EQ(dealt[0], pools.at(0)[first]);
     }
-    Sequence draws{{0}};
+    DrawSequence draws{{0}};
     EXPECT_EQ(DrawShuffledColors({{0, {5}}}, {0, 2, 0}, {5, 8, 3}, std::ref(draws)),
               (std::vector<int>{5, 8, 3}));
 }
@@ -105,7 +97,7 @@ TEST(BoosterRulesTest, DrawOtherColor) {
         {"stuck source", {6, 6, 1}, 6, {0}, 1},
     };
     for (const Case& c : cases) {
-        Sequence draws{c.draws};
+        DrawSequence draws{c.draws};
         EXPECT_EQ(DrawOtherColor(c.candidates, c.current, std::ref(draws)), c.expected) << c.name;
     }
 }

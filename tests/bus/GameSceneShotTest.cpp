@@ -12,19 +12,32 @@
 #include <filesystem>
 
 namespace {
-class GameSceneShotTest : public BusPlayFixture {};
+class GameSceneShotTest : public BusPlayFixture {
+protected:
+    void SetUp() override {
+        BusPlayFixture::SetUp();
+#ifdef __SANITIZE_ADDRESS__
+        // The GL driver keeps a few bytes past its unloading, which the leak check would report
+        // as ours; the board's own code is leak-checked by every other test here.
+        GTEST_SKIP() << "not drawn in sanitizer builds";
+#endif
+        if (!gl.Open(768, 1425)) GTEST_SKIP() << "no OpenGL ES context";
+        ASSERT_TRUE(renderer.Init());
+    }
+    // Draws the scene as it stands into <build>/screenshots/<file>.
+    void Shoot(const std::string& file) {
+        renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
+        const std::string dir = std::string(BUSPIER_BINARY_DIR) + "/screenshots";
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(gl.WritePng(dir + "/" + file));
+    }
+
+    OffscreenGlContext gl;
+    GlesRenderer renderer;
+};
 
 // Four buses sent: three stand in slots taking passengers, one is still on its way.
 TEST_F(GameSceneShotTest, MidLevelPicture) {
-#ifdef __SANITIZE_ADDRESS__
-    // The GL driver keeps a few bytes past its unloading, which the leak check would report as
-    // ours; the board's own code is leak-checked by every other test here.
-    GTEST_SKIP() << "not drawn in sanitizer builds";
-#endif
-    OffscreenGlContext gl;
-    if (!gl.Open(768, 1425)) GTEST_SKIP() << "no OpenGL ES context";
-    GlesRenderer renderer;
-    ASSERT_TRUE(renderer.Init());
     StartLevel(kBench, /*randomColors=*/true);
     for (int piece = 0; piece < 3; ++piece) {
         TapBus(piece);
@@ -34,21 +47,11 @@ TEST_F(GameSceneShotTest, MidLevelPicture) {
     TapBus(3);
     Driver().StepSeconds(0.12);
     EXPECT_FALSE(Bus(3)->arriveWait);
-    renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
-    const std::string dir = std::string(BUSPIER_BINARY_DIR) + "/screenshots";
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(gl.WritePng(dir + "/bus_game_midlevel.png"));
+    Shoot("bus_game_midlevel.png");
 }
 // The helicopter on its way to the VIP slot with a bus from the middle of the board hanging
 // under it, while two buses drive to their slots.
 TEST_F(GameSceneShotTest, HelicopterInFlightPicture) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "not drawn in sanitizer builds";
-#endif
-    OffscreenGlContext gl;
-    if (!gl.Open(768, 1425)) GTEST_SKIP() << "no OpenGL ES context";
-    GlesRenderer renderer;
-    ASSERT_TRUE(renderer.Init());
     GameLogic& logic = StartLevel(kBench, /*randomColors=*/true);
     HelicopterEx* heli = logic.Helicopter();
     ASSERT_NE(heli, nullptr);
@@ -73,9 +76,6 @@ TEST_F(GameSceneShotTest, HelicopterInFlightPicture) {
         },
         15));
     ASSERT_EQ(bus->gameObject().Parent(), &heli->gameObject());
-    renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
-    const std::string dir = std::string(BUSPIER_BINARY_DIR) + "/screenshots";
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(gl.WritePng(dir + "/bus_helicopter_flight.png"));
+    Shoot("bus_helicopter_flight.png");
 }
 }  // namespace
