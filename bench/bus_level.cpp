@@ -34,6 +34,8 @@ public:
     void OpenGameSceneView() override {}
     void FlushIconProg() override {}
     void SetItemCount() override {}
+    void ShowVipItemBtnAnim(const std::string&) override {}
+    void HideDirBoardTip() override {}
     void OpenFinishView() override { ++finished; }
     void OpenFailView() override { ++failed; }
     void FloatingText(const std::string&) override {}

@@ -2,6 +2,7 @@
 
 #include "bus/BusEx.h"
 #include "bus/GameLogic.h"
+#include "bus/HelicopterEx.h"
 #include "bus/PassengerEx.h"
 #include "bus/WaitPosEx.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -11,4 +12,5 @@ void RegisterBusComponents() {
     ComponentRegistry::Register<BusEx>("BusEx");
     ComponentRegistry::Register<PassengerEx>("PassengerEx");
     ComponentRegistry::Register<WaitPosEx>("WaitPosEx");
+    ComponentRegistry::Register<HelicopterEx>("HelicopterEx");
 }

@@ -1,6 +1,7 @@
 #include "bus/BusEx.h"
 
 #include "bus/BoardBuilder.h"
+#include "bus/BoosterRules.h"
 #include "bus/BusRules.h"
 #include "bus/BusServices.h"
 #include "bus/GameScreens.h"
@@ -10,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Random.h"
 #include "platform/loop/Time.h"
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateFields.h"
@@ -135,9 +137,12 @@ void BusEx::SetColliderEnabled(bool on) {
 
 void BusEx::ClickBus() {
     BusServices::PlayVibration(120, 20);
-    if (move || retreat || moveToWait) return;
+    // A bus that owns a slot (driving to it, standing in it, the VIP slot's included) or that
+    // the helicopter is coming for is no longer the player's to send.
+    if (move || retreat || moveToWait || OwnsSlotOrLifted()) return;
     Pier* at = pier.Get();
     if (!at) return;
+    if (at->OfferToHelicopter(*this)) return;
     rayCheckWallResult = RayCheckWall();
     int slot = -1;
     if (rayCheckWallResult) {
@@ -187,6 +192,8 @@ bool BusEx::RayCheckWall() {
 
 void BusEx::BusLogicInWaitPos(int slot) {
     waitPosIndex = slot;
+    // Off the board the shuffle no longer touches the bus: it shows what it really is.
+    if (randomColor) StopFlash();
     Pier* at = pier.Get();
     if (BusServices::CurLevel() == 0) {
         const int id = 1000001 + clickedIdx;
@@ -244,8 +251,35 @@ void BusEx::StepPath(float dt) {
     transform().SetPosition(pos);
 }
 
+void BusEx::StartFlash() {
+    randomColor = true;
+    randomShowColor = myColor;
+    changeCounting = 0;
+}
+
+void BusEx::StopFlash() {
+    randomColor = false;
+    changeCounting = 0;
+    if (myColor >= 0) SetShowColor(myColor);
+}
+
+void BusEx::StepFlash(float dt) {
+    changeCounting += dt;
+    if (changeCounting < changeTime) return;
+    changeCounting = 0;
+    static const std::vector<int> kAllColors{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    randomShowColor = BoosterRules::DrawOtherColor(
+        kAllColors, randomShowColor, [](int lo, int hi) { return Random::Range(lo, hi); });
+    SetShowColor(randomShowColor);
+}
+
+void BusEx::SetTrailShown(bool shown) {
+    if (trail) trail->SetActive(shown);
+}
+
 void BusEx::FixedUpdate() {
     const float dt = Time::FixedDeltaTime();
+    if (randomColor) StepFlash(dt);
     if (moveToWaitScaleChange) StepGrow(dt);
     if (move) {
         transform().SetPosition(transform().Position() + moveDir * PublicConst::BusMoveSpeed * dt);
@@ -298,6 +332,8 @@ void BusEx::FixedUpdate() {
 }
 
 void BusEx::OnTriggerEnter(BoxCollider& other) {
+    // Hanging under the helicopter it touches walls on the way; the road is not its way.
+    if (lifted) return;
     if (!move && !rayCheckWallResult) return;
     GameObject& otherObject = BusServices::ColliderObject(other);
     const std::string& name = otherObject.Name();

@@ -4,7 +4,8 @@
 // a wall, then follows the path round the board to its slot and grows to slot size; a blocked
 // bus drives forward, crashes into the bus in its way and backs up to where it stood. At the
 // slot it takes passengers seat by seat and, full, joins the pier's leave queue. The bus owns
-// its seat counts: seats are promised and filled only through its own methods.
+// its seat counts: seats are promised and filled only through its own methods. While the bus
+// shuffle runs the bus flashes random colours (display only) until it is given its new one.
 // Created from "Prefab/Skin/<skin>/<seat type>" by the board, which hands it the pier it drives
 // to (SetPier) and destroys it when it has driven away or the board is rebuilt. Without a pier
 // a tap does nothing. Movement runs in fixed steps. Main thread only.
@@ -54,6 +55,12 @@ public:
     // Shake steps left after a passenger sat down (four steps of 0.05).
     int shakeAnimFrame = 4;
     bool showBoardShake = false;
+    // Flashing during the bus shuffle: the shown colour changes every `changeTime` seconds;
+    // `myColor` does not.
+    bool randomColor = false;
+    float changeTime = 0.3f;
+    float changeCounting = 0;
+    int randomShowColor = -1;
 
     // The pier this bus drives to; set by the board when it creates the bus.
     void SetPier(Pier* pier);
@@ -71,6 +78,16 @@ public:
     void SetShowColor(int c);
 
     void ClickBus();
+    // The helicopter is coming for this bus: from now on it is not the player's to send.
+    void MarkLifted() { lifted = true; }
+    bool Lifted() const { return lifted; }
+    // Whether the bus has left the board's play: it owns a slot or the helicopter has it.
+    bool OwnsSlotOrLifted() const { return waitPosIndex >= 0 || lifted; }
+    // Starts flashing from the bus's own colour; StopFlash shows colour `myColor` again.
+    void StartFlash();
+    void StopFlash();
+    // The trail behind the bus ("LeaveOffset/weiqi_zuji").
+    void SetTrailShown(bool shown);
     bool RayCheckWall();
     void BusLogicInWaitPos(int slot);
     void BusHasArriveWaitPos();
@@ -98,6 +115,7 @@ public:
 
 private:
     void StepGrow(float dt);
+    void StepFlash(float dt);
     void StepPath(float dt);
     void ReachWall(const std::string& wallName);
     void Crash(GameObject& other);
@@ -109,6 +127,7 @@ private:
     int capability = 0;
     int onboardCount = 0;
     bool busLeaveFaceFollow = false;
+    bool lifted = false;
     std::string baseRenderPath;
     Handle<GameObject> baseRender, roof, seatsPart, trail, shakeTran, arrow, bumpAnim, cupMarker;
     Component* myCollider = nullptr;
