@@ -57,6 +57,10 @@ bool IsUnrecoverable(const PlatformSignInResult* r) {
     return !r->UserCancelled && !r->ErrorMessage.empty();
 }
 
+// Waits below capture raw pointers to state the routine's frame keeps alive: this compiler
+// destroys the temporaries of a co_await expression twice, so a lambda holding a shared_ptr
+// there would release its object early.
+
 // A provider answer, kept alive for callbacks that come after their routine has gone.
 struct SignInAnswer {
     bool done = false;
@@ -184,7 +188,7 @@ Routine GoogleSdkBootstrapFlow::StartupRoutine() {
         UpdateLoading(0.86f, K::LoadingStatusSyncingAccount);
         auto synced = std::make_shared<bool>(false);
         CloudSaveSync::Get().BeginInitialSync(*this, [synced] { *synced = true; });
-        co_await Until([synced] { return *synced; });
+        co_await Until([flag = synced.get()] { return *flag; });
         UpdateLoading(0.94f, K::LoadingStatusFinalizing);
     }
 
@@ -216,7 +220,7 @@ Routine GoogleSdkBootstrapFlow::EnsureSessionReady(bool allowInteractive,
         *legal = std::move(r);
         *answered = true;
     });
-    co_await Until([answered] { return *answered; });
+    co_await Until([flag = answered.get()] { return *flag; });
     // Another routine may have taken sign-in while the bundle loaded.
     co_await Until([this] { return !authFlowRunning; });
 
@@ -270,7 +274,7 @@ Routine GoogleSdkBootstrapFlow::SilentSignIn(std::shared_ptr<const Bundle> bundl
         if (r) answer->result = *r;
         answer->done = true;
     });
-    co_await Until([answer] { return answer->done; });
+    co_await Until([a = answer.get()] { return a->done; });
     if (answer->result && answer->result->Success)
         co_await AuthenticateWithGameServer(*answer->result, bundle, success);
 }
@@ -300,7 +304,7 @@ Routine GoogleSdkBootstrapFlow::InteractiveSignInWait(std::shared_ptr<const Bund
         },
         legalStatus);
 
-    co_await Until([wait] { return wait->ended || !LoginGateway::Instance(); });
+    co_await Until([w = wait.get()] { return w->ended || !LoginGateway::Instance(); });
     if (!wait->ended) {
         // The screen went away with its scene before the player signed in.
         bootstrapFatalMessage = unavailable;
@@ -322,7 +326,7 @@ Routine GoogleSdkBootstrapFlow::InteractiveAttempt(std::shared_ptr<const Bundle>
         if (r) answer->result = *r;
         answer->done = true;
     });
-    co_await Until([answer] { return answer->done; });
+    co_await Until([a = answer.get()] { return a->done; });
 
     bool ok = false;
     const PlatformSignInResult* result = answer->result ? &*answer->result : nullptr;
@@ -377,7 +381,7 @@ Routine GoogleSdkBootstrapFlow::AuthenticateWithGameServer(PlatformSignInResult 
     auto reply = std::make_shared<std::optional<AuthResult>>();
     gameServerApi->AuthenticateWithGoogle(*this, request,
                                           [reply](AuthResult r) { *reply = std::move(r); });
-    co_await Until([reply] { return reply->has_value(); });
+    co_await Until([r = reply.get()] { return r->has_value(); });
     const AuthResult& r = **reply;
     Log::Info("GoogleSdkBootstrapFlow: /auth/google success={} statusCode={} error={} rawBody={}",
               TF(r.Success), r.StatusCode, OrEmpty(r.ErrorMessage),
@@ -465,7 +469,7 @@ Routine GoogleSdkBootstrapFlow::RedeemRoutine(std::string code, RedeemCallback c
     }
     auto reply = std::make_shared<std::optional<Result>>();
     gameServerApi->Redeem(*this, RedeemRequest{code}, [reply](Result r) { *reply = std::move(r); });
-    co_await Until([reply] { return reply->has_value(); });
+    co_await Until([r = reply.get()] { return r->has_value(); });
 
     if ((*reply)->StatusCode == 401) {
         // The session was refused (and cleared): sign in afresh and ask once more.
@@ -475,7 +479,7 @@ Routine GoogleSdkBootstrapFlow::RedeemRoutine(std::string code, RedeemCallback c
             auto retry = std::make_shared<std::optional<Result>>();
             gameServerApi->Redeem(*this, RedeemRequest{code},
                                   [retry](Result r) { *retry = std::move(r); });
-            co_await Until([retry] { return retry->has_value(); });
+            co_await Until([r = retry.get()] { return r->has_value(); });
             *reply = std::move(*retry);
         }
     }
@@ -519,7 +523,7 @@ Routine GoogleSdkBootstrapFlow::AccountResetRoutine(MessageCallback callback) {
         if (r) answer->result = *r;
         answer->done = true;
     });
-    co_await Until([answer] { return answer->done; });
+    co_await Until([a = answer.get()] { return a->done; });
     if (!answer->result || !answer->result->Success) {
         if (callback) {
             callback(false, answer->result && !answer->result->ErrorMessage.empty()
