@@ -409,6 +409,16 @@ void LoginGateway::LayoutAgreementRow() {
     }
     if (RectTransform* r = linkRect(privacyLink.Get())) flow(r, r->Size());
     row->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, y + lineHeight);
+    // Arabic reads from the right: the same sentence, mirrored.
+    if (ConfigCtrl::curLocalizationType == LocalizationType::ARA) {
+        for (int i = 0; i < row->gameObject().ChildCount(); ++i) {
+            RectTransform* r = RectTransform::Of(*row->gameObject().GetChild(i));
+            if (!r || !r->gameObject().ActiveSelf() || r->gameObject().Name() == "Underline")
+                continue;
+            const glm::vec2 at = r->AnchoredPosition();
+            r->SetAnchoredPosition({width - at.x - r->Width(), at.y});
+        }
+    }
 }
 
 void LoginGateway::OpenDocument(const LoginLegalDocumentData* document, bool privacy) {

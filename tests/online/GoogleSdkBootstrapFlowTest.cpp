@@ -2,10 +2,12 @@
 // loopback: consent, sign-in, silent sign-in, a changed policy, a server that is down, offline
 // settings, and the flow's own edge cases. Every line logged here is checked for credentials
 // by the suite's guard (NoSecretsInLogTest).
+#include "online/GoogleIdSignInBridge.h"
 #include "online/GoogleSdkBootstrapFlow.h"
 #include "online/LoadingView.h"
 #include "online/LoginGateway.h"
 #include "online/LoginLegalConsentStore.h"
+#include "online/NativeCredentialBridge.h"
 #include "online/OnlineBootSupport.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/Prefs.h"
@@ -319,5 +321,122 @@ INSTANTIATE_TEST_SUITE_P(Cases, LegalFailureTest,
                          ::testing::Values(LegalFailureCase{"HttpError", "http_error", 503},
                                            LegalFailureCase{"NotJson", "not_json", 200}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The host's credential bridge, answering each sign-in on the next frame with scripted JSON.
+class ScriptedCredentials : public INativeCredentialBridge {
+public:
+    std::vector<std::string> answers;  // one per sign-in, in order
+    int calls = 0;
+    bool SignIn(const std::string&, const std::string&, const std::string&, const std::string&,
+                bool, std::string&) override {
+        ++calls;
+        return true;
+    }
+    void AnswerPending() {
+        if (auto* b = GoogleIdSignInBridge::Instance();
+            b && b->HasPendingSignIn() && !answers.empty()) {
+            std::string json = answers.front();
+            answers.erase(answers.begin());
+            b->OnGoogleSignInResult(json);
+        }
+    }
+};
+
+TEST_F(GoogleSdkBootstrapFlowTest, CancelledSignInStaysAndAnErrorEndsOnThePanel) {
+    // Silent sign-in finds nothing, the player cancels once (the screen stays, "canceled"),
+    // then the bridge fails with a message: start-up ends on the blocking error.
+    DevServerProcess server(RealLegalSettings());
+    ASSERT_TRUE(server.Ready()) << server.Output();
+    ScriptedCredentials native;
+    NativeCredentialBridge::Installation installed(&native);
+    native.answers = {R"({"success":false,"noCredentialAvailable":true})",
+                      R"({"success":false,"userCancelled":true})",
+                      R"({"success":false,"errorMessage":"DEVELOPER_ERROR"})"};
+    Prefs::SetString(LoginLegalConsentStore::AcceptedPolicySetIdKey, "2025-01");
+    Boot(GameConfigFor(server, AliceIdToken()));
+    ASSERT_TRUE(Pump([&] {
+        native.AnswerPending();
+        return GatewayShown();
+    }));
+    Press(kSignIn);
+    LoginGateway& gateway = *LoginGateway::Instance();
+    ASSERT_TRUE(Pump([&] {
+        native.AnswerPending();
+        return gateway.StatusText() == Text("googleLoginStatusCanceled");
+    }));
+    EXPECT_TRUE(GatewayShown());
+    EXPECT_FALSE(gateway.IsBusy());
+    Press(kSignIn);
+    ASSERT_TRUE(Pump([&] {
+        native.AnswerPending();
+        return LoadingView::Instance() && LoadingView::Instance()->ErrorShown();
+    }));
+    EXPECT_FALSE(GatewayShown());
+    EXPECT_EQ(Flow().BootstrapFatalMessage(), Text("googleLoginStatusFailed"));
+    EXPECT_EQ(native.calls, 3);
+    EXPECT_EQ(Count(server.Output(), "/api/v1/auth/google"), 0);
+}
+
+// A game server that answers the sign-in badly: the screen stays with "failed" for another
+// press, one response line each, no frame blocked.
+struct BadAuthCase {
+    const char* name;
+    int status;
+    const char* body;
+};
+
+class BadAuthTest : public GoogleSdkBootstrapFlowTest,
+                    public ::testing::WithParamInterface<BadAuthCase> {};
+
+TEST_P(BadAuthTest, SignInScreenStaysWithFailed) {
+    // The legal bundle is fine; /auth/google answers 5xx or a 200 that is not JSON.
+    const BadAuthCase c = GetParam();
+    const std::string bundle =
+        R"({"code":0,"message":"","data":{"policy_set_id":"p1","documents":[{"document_type":"terms_of_service","raw_text":"Be kind."}]}})";
+    RawHttpServer server([&](const RawHttpServer::Request& r) {
+        if (r.target.rfind("/api/v1/legal/", 0) == 0)
+            return RawHttpServer::Reply{RawHttpServer::Response(200, bundle), false};
+        return RawHttpServer::Reply{RawHttpServer::Response(c.status, c.body, "text/plain"), false};
+    });
+    Prefs::SetString(LoginLegalConsentStore::AcceptedPolicySetIdKey, "p1");
+    Boot({{"gameServerBaseUrl", server.BaseUrl()},
+          {"appId", "buspier-test"},
+          {"appSecret", AppSecret()},
+          {"timeoutSeconds", 5},
+          {"googleWebClientId", "test-web-client-id.apps.example"},
+          {"editorFakeIdToken", AliceIdToken()}});
+    ASSERT_TRUE(Pump(GatewayShown));
+    Press(kSignIn);
+    LoginGateway& gateway = *LoginGateway::Instance();
+    ASSERT_TRUE(Pump([&] { return gateway.StatusText() == Text("googleLoginStatusFailed"); }));
+    EXPECT_FALSE(gateway.IsBusy());
+    EXPECT_TRUE(GatewayShown());
+    EXPECT_EQ(Logs().Count(LogLevel::Info, "/auth/google success=False"), 2);  // silent, then press
+    EXPECT_TRUE(JwtSession::Load().Token.empty());
+    EXPECT_LT(LongestFrameSeconds(), 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadAuthTest,
+                         ::testing::Values(BadAuthCase{"ServerError", 502, "bad gateway"},
+                                           BadAuthCase{"NotJson", 200, "<html>hello</html>"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GoogleSdkBootstrapFlowTest, AStalledServerTimesOutWithoutFreezingFrames) {
+    // The server accepts and never answers: frames keep running, and the time-out ends on the
+    // blocking error.
+    RawHttpServer server([](const RawHttpServer::Request&) {
+        return RawHttpServer::Reply{"", true};
+    });
+    Boot({{"gameServerBaseUrl", server.BaseUrl()},
+          {"appId", "buspier-test"},
+          {"appSecret", AppSecret()},
+          {"timeoutSeconds", 1},
+          {"googleWebClientId", "test-web-client-id.apps.example"},
+          {"editorFakeIdToken", AliceIdToken()}});
+    ASSERT_TRUE(
+        Pump([] { return LoadingView::Instance() && LoadingView::Instance()->ErrorShown(); }));
+    EXPECT_LT(LongestFrameSeconds(), 0.5);
+    EXPECT_EQ(Logs().Count(LogLevel::Warning, "legal bundle load failed statusCode=0"), 1);
+}
 
 }  // namespace
