@@ -1,5 +1,6 @@
 #include "online/GoogleIdSignInBridge.h"
 
+#include "online/LogText.h"
 #include "online/NativeCredentialBridge.h"
 #include "online/WireJson.h"
 #include "platform/core/GameObject.h"
@@ -20,13 +21,8 @@ Handle<GoogleIdSignInBridge>& InstanceSlot() {
 [[maybe_unused]] const bool joined =
     StaticState::Join("GoogleIdSignInBridge", &GoogleIdSignInBridge::Reset);
 
-const char* TF(bool b) {
-    return b ? "True" : "False";
-}
-
-std::string OrEmpty(const std::string& s) {
-    return s.empty() ? "<empty>" : s;
-}
+using LogText::OrEmpty;
+constexpr auto TF = &LogText::Bool;
 
 // The answer text as a JSON object; nullopt for an empty text or one that does not decode
 // (which also logs the warning).

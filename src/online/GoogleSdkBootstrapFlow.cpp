@@ -5,6 +5,7 @@
 #include "online/GoogleLoginProvider.h"
 #include "online/KeltoLegalLocaleProvider.h"
 #include "online/LoadingView.h"
+#include "online/LogText.h"
 #include "online/LoginGateway.h"
 #include "online/LoginLegalConsentStore.h"
 #include "online/PlatformNetworkClient.h"
@@ -30,13 +31,8 @@ Handle<GoogleSdkBootstrapFlow>& InstanceSlot() {
 [[maybe_unused]] const bool joined =
     StaticState::Join("GoogleSdkBootstrapFlow", &GoogleSdkBootstrapFlow::Reset);
 
-const char* TF(bool b) {
-    return b ? "True" : "False";
-}
-
-std::string OrEmpty(const std::string& s) {
-    return s.empty() ? "<empty>" : s;
-}
+using LogText::OrEmpty;
+constexpr auto TF = &LogText::Bool;
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

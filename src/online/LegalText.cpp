@@ -1,29 +1,13 @@
 #include "online/LegalText.h"
 
+#include "platform/ui/Utf8.h"
+
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 
 namespace Kelto {
 namespace {
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 // The code point of the entity body between '&' and ';', or 0 when it is not one we know.
 uint32_t EntityCodePoint(std::string_view body) {
@@ -107,7 +91,7 @@ std::string DecodeHtmlEntities(std::string_view text) {
                     if (cp == 0xA0)
                         out.push_back(' ');
                     else
-                        AppendUtf8(out, cp);
+                        Utf8::Append(out, cp);
                     i = semi + 1;
                     continue;
                 }
