@@ -112,7 +112,6 @@ int Run(const LaunchOptions& options) {
         }
         window.Present();
         if (options.frames > 0 && frame >= options.frames) break;
-        if (AppLifecycle::QuitRequested()) break;
     }
     // Listeners save what they must while the engine still runs.
     AppLifecycle::NotifyQuit();

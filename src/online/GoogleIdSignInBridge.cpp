@@ -1,12 +1,13 @@
 #include "online/GoogleIdSignInBridge.h"
 
 #include "online/LogText.h"
-#include "online/NativeCredentialBridge.h"
 #include "online/WireJson.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/StaticState.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/SecureRandom.h"
+#include "platform/host/Host.h"
+#include "platform/host/HostBridge.h"
 #include "platform/log/Log.h"
 
 #include <optional>
@@ -40,6 +41,26 @@ std::optional<nlohmann::json> DecodeAnswer(const std::string& text) {
         return std::nullopt;
     }
     return j;
+}
+
+// Calls one static method of the Java bridge with the activity first; false with `error` when the
+// host is absent (one warning per run) or the call threw.
+bool CallBridge(const std::string& nativeClassName, const char* method, HostArgs args,
+                std::string& error) {
+    IHostBridge& host = HostBridge::Get();
+    if (!host.IsPresent()) {
+        Host::WarnAbsentOnce("GoogleIdSignInBridge");
+        error = "Google credential bridge is not available on this platform.";
+        return false;
+    }
+    try {
+        args.insert(args.begin(), host.CurrentActivity());
+        host.CallStatic(nativeClassName, method, args);
+        return true;
+    } catch (const HostError& e) {
+        error = e.what();
+        return false;
+    }
 }
 
 bool BoolField(const nlohmann::json& j, const char* key) {
@@ -102,8 +123,8 @@ void GoogleIdSignInBridge::BeginSignIn(const std::string& webClientId, const std
     Log::Info("GoogleIdSignInBridge: BeginSignIn silent={} webClientId={} nonceLength={}",
               TF(silent), MaskClientId(webClientId), nonce.size());
     std::string error;
-    if (!NativeCredentialBridge::Get().SignIn(nativeClassName, BridgeObjectName, webClientId, nonce,
-                                              silent, error)) {
+    if (!CallBridge(nativeClassName, "signIn",
+                    {std::string(BridgeObjectName), webClientId, nonce, silent}, error)) {
         GoogleSignInBridgeResult failed;
         failed.errorMessage = error.empty() ? "Google sign-in could not start." : error;
         CompleteSignIn(&failed);
@@ -113,8 +134,8 @@ void GoogleIdSignInBridge::BeginSignIn(const std::string& webClientId, const std
 void GoogleIdSignInBridge::ClearCredentialState(SignOutCallback callback) {
     pendingSignOutCallback = std::move(callback);
     std::string error;
-    if (!NativeCredentialBridge::Get().ClearCredentialState(nativeClassName, BridgeObjectName,
-                                                            error)) {
+    if (!CallBridge(nativeClassName, "clearCredentialState", {std::string(BridgeObjectName)},
+                    error)) {
         PlatformSignOutResult failed;
         failed.ErrorMessage = error.empty() ? "Google sign-out could not start." : error;
         CompleteSignOut(&failed);

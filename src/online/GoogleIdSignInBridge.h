@@ -1,8 +1,10 @@
 #pragma once
 // GoogleIdSignInBridge: the game's end of the host's Google credential bridge. It lives on the
 // persistent object "GoogleIdSignInBridge", whose name the Java side uses to address its
-// answers, calls the bridge through NativeCredentialBridge, and turns the answer messages into
-// results for the pending callback. One pending callback per direction: a newer BeginSignIn
+// answers, calls the Java class's static "signIn" and "clearCredentialState" through HostBridge
+// (the activity first), and turns the answer messages into results for the pending callback.
+// Without a host (the desktop) or when the call throws, the answer is an immediate failure; the
+// absent host is logged once. One pending callback per direction: a newer BeginSignIn
 // replaces an older pending one, whose caller then never hears back. An answer that is not JSON
 // completes with a failure ("... returned an invalid payload."); an answer with nothing pending
 // is dropped. Identity tokens and nonces are never logged (only their lengths).

@@ -1,8 +1,8 @@
 #include "online/GoogleLoginProvider.h"
 
 #include "online/GoogleIdSignInBridge.h"
-#include "online/NativeCredentialBridge.h"
 #include "platform/host/Host.h"
+#include "platform/host/HostBridge.h"
 
 namespace Kelto {
 
@@ -10,7 +10,7 @@ GoogleLoginProvider::GoogleLoginProvider(std::shared_ptr<const GoogleSdkLocalCon
     : config(std::move(c)), editorStub(config) {}
 
 bool GoogleLoginProvider::UsesNativeBridge() {
-    if (NativeCredentialBridge::IsInstalled()) return true;
+    if (HostBridge::Get().IsPresent()) return true;
     // The desktop signs in with the development token instead (EditorSignInStub).
     Host::WarnAbsentOnce("GoogleLoginProvider");
     return false;

@@ -1,6 +1,6 @@
 #pragma once
-// GoogleLoginProvider: Google sign-in for the start-up flow. Where the host's credential bridge
-// exists (NativeCredentialBridge installed) it signs in through GoogleIdSignInBridge with a
+// GoogleLoginProvider: Google sign-in for the start-up flow. Where the host application exists
+// (HostBridge present) it signs in through GoogleIdSignInBridge with a
 // fresh nonce per attempt; on the desktop, which has no bridge, it logs one warning and uses
 // the development EditorSignInStub built from the same configuration. A missing web client id
 // fails at once with "Google Web Client ID is not configured.". Main thread only.

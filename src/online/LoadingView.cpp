@@ -4,7 +4,7 @@
 #include "config/CustomLanguageKey.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/StaticState.h"
-#include "platform/host/AppLifecycle.h"
+#include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/ui/Button.h"
@@ -172,7 +172,7 @@ void LoadingView::OnClickRetry() {
 
 void LoadingView::OnClickQuit() {
     if (std::function<void()> quit = onQuit) quit();
-    AppLifecycle::RequestQuit();
+    Host::RequestQuit();
 }
 
 float LoadingView::GlideStep(float displayed, float target, float realSeconds) {

@@ -1,7 +1,6 @@
 #include "online/GoogleIdSignInBridge.h"
 
-#include "online/NativeCredentialBridge.h"
-#include "support/EngineFixture.h"
+#include "support/HostFixture.h"
 
 #include <optional>
 #include <set>
@@ -10,29 +9,19 @@ using namespace Kelto;
 
 namespace {
 
-// The host's bridge as a test sees it: remembers the calls, answers later with scripted JSON.
-class ScriptedBridge : public INativeCredentialBridge {
-public:
-    bool SignIn(const std::string& cls, const std::string& object, const std::string& client,
-                const std::string& nonce, bool silent, std::string& error) override {
-        calls.push_back(cls + "|" + object + "|" + client + "|" + std::to_string(nonce.size()) +
-                        "|" + (silent ? "silent" : "interactive"));
-        if (fail) error = "java.lang.IllegalStateException: no activity";
-        return !fail;
-    }
-    bool ClearCredentialState(const std::string&, const std::string& object,
-                              std::string&) override {
-        calls.push_back("clear|" + object);
-        return true;
-    }
-    std::vector<std::string> calls;
-    bool fail = false;
-};
-
-class GoogleIdSignInBridgeTest : public EngineFixture {
+// The host answers each call later, with scripted JSON, as the Java bridge does.
+class GoogleIdSignInBridgeTest : public HostFixture {
 protected:
-    ScriptedBridge native;
-    NativeCredentialBridge::Installation installed{&native};
+    std::vector<std::string> StaticCalls() const {
+        std::vector<std::string> out;
+        for (const auto& c : host.Calls()) {
+            if (c.target.rfind("static ", 0) != 0) continue;
+            std::string line = c.target + "." + c.method + "(";
+            for (size_t i = 0; i < c.args.size(); ++i) line += (i ? ", " : "") + c.args[i];
+            out.push_back(line + ")");
+        }
+        return out;
+    }
 };
 
 TEST_F(GoogleIdSignInBridgeTest, NoncesAreUrlSafeAndFresh) {
@@ -63,9 +52,15 @@ TEST_F(GoogleIdSignInBridgeTest, AnswersReachThePendingCallbackOnce) {
                            ++answers;
                            got = *r;
                        });
-    ASSERT_EQ(native.calls.size(), 1u);
-    EXPECT_EQ(native.calls[0], std::string(GoogleIdSignInBridge::DefaultNativeClassName) +
-                                   "|GoogleIdSignInBridge|" + client + "|32|silent");
+    const auto calls = StaticCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rfind(std::string("static ") + GoogleIdSignInBridge::DefaultNativeClassName +
+                                 ".signIn(object ",
+                             0),
+              0u)
+        << calls[0];
+    EXPECT_NE(calls[0].find(", string GoogleIdSignInBridge, string " + client), std::string::npos);
+    EXPECT_NE(calls[0].find(", bool true)"), std::string::npos);
     EXPECT_TRUE(Logs().Contains("webClientId=cccccccccccc... nonceLength=32"));
     bridge.OnGoogleSignInResult(
         R"({"success":true,"idToken":"id-token-secret-value","displayName":"Ann"})");
@@ -98,7 +93,7 @@ TEST_F(GoogleIdSignInBridgeTest, BadAnswersAndFailedCallsAreFailures) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(errors.size(), 3u);
 
-    native.fail = true;
+    host.Throw("signIn", "java.lang.IllegalStateException: no activity");
     bridge.BeginSignIn("id", "n", false, record);
     EXPECT_EQ(errors.back(), "java.lang.IllegalStateException: no activity");
 
@@ -112,7 +107,7 @@ TEST_F(GoogleIdSignInBridgeTest, BadAnswersAndFailedCallsAreFailures) {
 
 TEST_F(GoogleIdSignInBridgeTest, WithoutTheHostTheCallFailsWithOneWarning) {
     // The desktop has no credential bridge: a failure value and one warning however often.
-    NativeCredentialBridge::Install(nullptr);
+    host.SetPresent(false);
     GoogleIdSignInBridge& bridge = GoogleIdSignInBridge::EnsureInstance();
     int failures = 0;
     for (int i = 0; i < 3; ++i)

@@ -1,24 +1,15 @@
 #include "online/GoogleLoginProvider.h"
 
 #include "online/GoogleIdSignInBridge.h"
-#include "online/NativeCredentialBridge.h"
+#include "platform/host/HostBridge.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedHost.h"
 
 using namespace Kelto;
 
 namespace {
 
 struct Host : Component {};
-
-class AnsweringBridge : public INativeCredentialBridge {
-public:
-    bool SignIn(const std::string&, const std::string&, const std::string&, const std::string& n,
-                bool, std::string&) override {
-        nonce = n;
-        return true;
-    }
-    std::string nonce;
-};
 
 class GoogleLoginProviderTest : public EngineFixture {
 protected:
@@ -63,8 +54,8 @@ TEST_F(GoogleLoginProviderTest, TheDesktopUsesTheDevelopmentToken) {
 
 TEST_F(GoogleLoginProviderTest, TheHostBridgeCarriesTheNonceIntoTheResult) {
     // With the host's bridge the answer gets the nonce this attempt generated.
-    AnsweringBridge native;
-    NativeCredentialBridge::Installation installed(&native);
+    ScriptedHost native;
+    HostBridge::Installation installed(&native);
     config->googleWebClientId = "client";
     config->editorFakeIdToken = "never-used";
     GoogleLoginProvider provider(config);
@@ -74,8 +65,11 @@ TEST_F(GoogleLoginProviderTest, TheHostBridgeCarriesTheNonceIntoTheResult) {
         R"({"success":true,"idToken":"google-id-token","displayName":"Ann"})");
     ASSERT_TRUE(last);
     EXPECT_EQ(last->IdToken, "google-id-token");
-    EXPECT_EQ(last->Nonce, native.nonce);
     EXPECT_EQ(last->Nonce.size(), 32u);
+    // The nonce the Java side was given (the fourth argument) is the one in the result.
+    const auto calls = native.Calls();
+    ASSERT_EQ(calls.back().method, "signIn");
+    EXPECT_EQ(calls.back().args.at(3), "string " + last->Nonce);
 }
 
 }  // namespace

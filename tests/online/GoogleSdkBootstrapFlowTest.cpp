@@ -2,19 +2,21 @@
 // loopback: consent, sign-in, silent sign-in, a changed policy, a server that is down, offline
 // settings, and the flow's own edge cases. Every line logged here is checked for credentials
 // by the suite's guard (NoSecretsInLogTest).
+#include "online/CloudSaveSync.h"
 #include "online/GoogleIdSignInBridge.h"
 #include "online/GoogleSdkBootstrapFlow.h"
 #include "online/LoadingView.h"
 #include "online/LoginGateway.h"
 #include "online/LoginLegalConsentStore.h"
-#include "online/NativeCredentialBridge.h"
 #include "online/OnlineBootSupport.h"
 #include "platform/core/Scene.h"
+#include "platform/host/AppLifecycle.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Text.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/TopLayerView.h"
 #include "support/RawHttpServer.h"
+#include "support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
 
@@ -322,23 +324,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, LegalFailureTest,
                                            LegalFailureCase{"NotJson", "not_json", 200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The host's credential bridge, answering each sign-in on the next frame with scripted JSON.
-class ScriptedCredentials : public INativeCredentialBridge {
-public:
-    std::vector<std::string> answers;  // one per sign-in, in order
-    int calls = 0;
-    bool SignIn(const std::string&, const std::string&, const std::string&, const std::string&,
-                bool, std::string&) override {
-        ++calls;
-        return true;
-    }
+// The host's credential bridge answers each pending sign-in with the next scripted JSON text.
+struct ScriptedAnswers {
+    std::vector<std::string> answers;
+    int given = 0;
     void AnswerPending() {
-        if (auto* b = GoogleIdSignInBridge::Instance();
-            b && b->HasPendingSignIn() && !answers.empty()) {
-            std::string json = answers.front();
-            answers.erase(answers.begin());
-            b->OnGoogleSignInResult(json);
-        }
+        auto* b = GoogleIdSignInBridge::Instance();
+        if (!b || !b->HasPendingSignIn() || answers.empty()) return;
+        const std::string json = answers.front();
+        answers.erase(answers.begin());
+        ++given;
+        b->OnGoogleSignInResult(json);
     }
 };
 
@@ -347,8 +343,9 @@ TEST_F(GoogleSdkBootstrapFlowTest, CancelledSignInStaysAndAnErrorEndsOnThePanel)
     // then the bridge fails with a message: start-up ends on the blocking error.
     DevServerProcess server(RealLegalSettings());
     ASSERT_TRUE(server.Ready()) << server.Output();
-    ScriptedCredentials native;
-    NativeCredentialBridge::Installation installed(&native);
+    ScriptedHost host;
+    HostBridge::Installation installed(&host);
+    ScriptedAnswers native;
     native.answers = {R"({"success":false,"noCredentialAvailable":true})",
                       R"({"success":false,"userCancelled":true})",
                       R"({"success":false,"errorMessage":"DEVELOPER_ERROR"})"};
@@ -373,7 +370,10 @@ TEST_F(GoogleSdkBootstrapFlowTest, CancelledSignInStaysAndAnErrorEndsOnThePanel)
     }));
     EXPECT_FALSE(GatewayShown());
     EXPECT_EQ(Flow().BootstrapFatalMessage(), Text("googleLoginStatusFailed"));
-    EXPECT_EQ(native.calls, 3);
+    EXPECT_EQ(native.given, 3);
+    int signIns = 0;
+    for (const auto& c : host.Calls()) signIns += c.method == "signIn";
+    EXPECT_EQ(signIns, 3);
     EXPECT_EQ(Count(server.Output(), "/api/v1/auth/google"), 0);
 }
 
@@ -437,6 +437,36 @@ TEST_F(GoogleSdkBootstrapFlowTest, AStalledServerTimesOutWithoutFreezingFrames) 
         Pump([] { return LoadingView::Instance() && LoadingView::Instance()->ErrorShown(); }));
     EXPECT_LT(LongestFrameSeconds(), 0.5);
     EXPECT_EQ(Logs().Count(LogLevel::Warning, "legal bundle load failed statusCode=0"), 1);
+}
+
+// Records what the flow asks of the cloud save.
+class RecordingCloudSave : public ICloudSaveSync {
+public:
+    std::vector<std::string> calls;
+    void MarkDirty(Component&, const std::string& reason, bool canUpload) override {
+        calls.push_back("dirty " + reason + (canUpload ? " upload" : " local"));
+    }
+    void SaveNow(Component&, const std::string& reason, bool canUpload) override {
+        calls.push_back("now " + reason + (canUpload ? " upload" : " local"));
+    }
+};
+
+TEST_F(GoogleSdkBootstrapFlowTest, PauseAndQuitSaveWithWhatTheSessionAllows) {
+    // Offline: pause and quit ask for a save that may not upload; resume asks nothing; the
+    // profile's own notices pass through the facade.
+    RecordingCloudSave cloud;
+    CloudSaveSync::Installation installed(&cloud);
+    Boot({});
+    ASSERT_TRUE(Pump(InGame, 2));
+    EXPECT_FALSE(cloud.calls.empty());  // the first run's profile seeds were announced
+    cloud.calls.clear();
+    AppLifecycle::NotifyPause(true);
+    AppLifecycle::NotifyPause(false);
+    GoogleSdkRuntime::MarkCloudSaveDirty("coins");
+    AppLifecycle::NotifyQuit();
+    EXPECT_EQ(cloud.calls,
+              (std::vector<std::string>{"now application_pause local", "dirty coins local",
+                                        "now application_quit local"}));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
-#include "platform/host/AppLifecycle.h"
+#include "platform/host/Host.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -100,11 +100,11 @@ TEST_F(LoadingViewTest, RetryHidesThePanelAndQuitEndsTheApplication) {
     view->gameObject().FindChild("ErrorPanel/RetryButton")->GetComponent<Button>()->Press();
     EXPECT_EQ(retried, 1);
     EXPECT_FALSE(view->ErrorShown());
-    EXPECT_FALSE(AppLifecycle::QuitRequested());
+    EXPECT_FALSE(Host::QuitRequested());
     view->ShowError("again", nullptr, [&] { ++quit; });
     view->gameObject().FindChild("ErrorPanel/QuitButton")->GetComponent<Button>()->Press();
     EXPECT_EQ(quit, 1);
-    EXPECT_TRUE(AppLifecycle::QuitRequested());
+    EXPECT_TRUE(Host::QuitRequested());
 }
 
 }  // namespace

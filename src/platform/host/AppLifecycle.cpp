@@ -1,14 +1,12 @@
 #include "platform/host/AppLifecycle.h"
 
 #include "platform/core/StaticState.h"
-#include "platform/log/Log.h"
 
 #include <algorithm>
 
 namespace {
 struct State {
     std::vector<IAppLifecycleListener*> listeners;
-    bool quitRequested = false;
     bool quitNotified = false;
 };
 State& S() {
@@ -39,15 +37,6 @@ void AppLifecycle::NotifyQuit() {
     S().quitNotified = true;
     const auto listeners = S().listeners;
     for (IAppLifecycleListener* l : listeners) l->OnApplicationQuit();
-}
-
-void AppLifecycle::RequestQuit() {
-    if (!S().quitRequested) Log::Info("AppLifecycle: quit requested");
-    S().quitRequested = true;
-}
-
-bool AppLifecycle::QuitRequested() {
-    return S().quitRequested;
 }
 
 void AppLifecycle::Reset() {
