@@ -5,34 +5,19 @@
 #include "platform/ui/Button.h"
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <thread>
 
 namespace OnlineTest {
 
-namespace fs = std::filesystem;
-
 ResourceOverlay::ResourceOverlay() {
-    const fs::path shipped = fs::path(BUSPIER_SOURCE_DIR) / "resources";
-    const fs::path root = dir.Path();
-    fs::create_directories(root / "Config");
-    for (const auto& e : fs::directory_iterator(shipped)) {
-        if (e.path().filename() != "Config")
-            fs::create_directory_symlink(e.path(), root / e.path().filename());
-    }
-    for (const auto& e : fs::directory_iterator(shipped / "Config")) {
-        if (e.path().filename() == "GoogleSdkLocalConfig.json") continue;
-        if (e.is_directory())
-            fs::create_directory_symlink(e.path(), root / "Config" / e.path().filename());
-        else
-            fs::create_symlink(e.path(), root / "Config" / e.path().filename());
-    }
+    root.LinkShipped("", {"Config"});
+    root.LinkShipped("Config", {"GoogleSdkLocalConfig.json"});
     WriteOnlineConfig(nlohmann::json::object());
 }
 
 void ResourceOverlay::WriteOnlineConfig(const nlohmann::json& config) const {
-    std::ofstream(dir.File("Config/GoogleSdkLocalConfig.json")) << config.dump(2);
+    std::ofstream(root.Path() + "/Config/GoogleSdkLocalConfig.json") << config.dump(2);
 }
 
 nlohmann::json GameConfigFor(const DevServerProcess& server, const std::string& idToken) {

@@ -3,6 +3,7 @@
 // whose only own file is the online settings, a fixture whose engine runs on that copy with its
 // clock on real time, and helpers to start the boot scene, pump frames and press buttons.
 #include "online/OnlineTestSupport.h"
+#include "support/ResourcesRoot.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,11 +16,11 @@ namespace OnlineTest {
 class ResourceOverlay {
 public:
     ResourceOverlay();
-    const std::string& Root() const { return dir.Path(); }
+    const std::string& Root() const { return root.Path(); }
     void WriteOnlineConfig(const nlohmann::json& config) const;
 
 private:
-    TempDir dir;
+    ResourcesRoot root;
 };
 
 // Online settings for the game pointed at `server` with the suite's app secret and the
