@@ -1,5 +1,6 @@
 #include "shell/KeltoProjectStartupAdapter.h"
 
+#include "bridge/AdsPlayManager.h"
 #include "config/ConfigCtrl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -40,7 +41,7 @@ void KeltoProjectStartupAdapter::InitializeProjectRuntime() {
     bool created = false;
 
     GameObject* ads = EnsurePersistent(adsPlayManager, "AdsPlayManager", created);
-    if (created) services.AttachAdsPlayer(*ads);
+    if (created) ads->AddComponent<Zintra::AdsPlayManager>();
 
     VibrationManager::GetVibManager();
 

@@ -1,8 +1,7 @@
 #pragma once
-// StartupServices: the pieces of start-up that live in subsystems built around the shell: the
-// advertisement player, the loading view and the online start-up flow. The defaults are what a
-// desktop without those pieces does: no advertisements, no loading view, and an online flow
-// that completes at once so the game runs offline. The owning subsystem installs the real ones
+// StartupServices: the pieces of start-up that live in the online layer, above the shell: the
+// loading view and the online start-up flow. The defaults are what a game without them does: no
+// loading view, and an online flow that completes at once so the game runs offline. The owning subsystem installs the real ones
 // through the seam (see Seam).
 #include "platform/core/Seam.h"
 
@@ -16,8 +15,6 @@ class IStartupServices {
 public:
     virtual ~IStartupServices() = default;
 
-    // Attaches the advertisement player to its persistent carrier object.
-    virtual void AttachAdsPlayer(GameObject& /*carrier*/) {}
     // Opens the loading view; false when there is none (progress and status are then skipped).
     virtual bool OpenLoadingView() { return false; }
     virtual void SetLoadingProgress(float /*progress*/) {}

@@ -1,3 +1,4 @@
+#include "bridge/AdsPlayManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/Prefs.h"
@@ -67,6 +68,8 @@ TEST_F(StartupFlowTest, AFreshInstallGoesStraightIntoTheFirstLevel) {
         EXPECT_EQ(CountNamed(name), 1) << name;
     }
     EXPECT_NE(DialogOpenManager::instance(), nullptr);
+    ASSERT_NE(Zintra::AdsPlayManager::Instance(), nullptr);
+    EXPECT_EQ(Zintra::AdsPlayManager::Instance()->gameObject().Name(), "AdsPlayManager");
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Game");
 }
 
