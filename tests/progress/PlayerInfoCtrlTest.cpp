@@ -557,4 +557,24 @@ TEST_F(PlayerInfoOnlineTimeTest, CountingOnlyDuringTheFirstDay) {
     EXPECT_FALSE(PlayerInfoCtrl::startOnLine);
 }
 
+TEST_F(PlayerInfoCtrlTest, TheChannelSdkReadsThePlayerFromTheProfileWhileItsCarrierLives) {
+    // The user info follows the profile at each read; without the carrier it is the empty account.
+    PlayerInfoCtrl::SaveLevel(6);
+    PlayerInfoCtrl::SaveCoinCount(345);
+    PlayerInfoCtrl::userId = "player-7";
+    GameObject* carrier = GameObject::Create("PlayerInfo");
+    carrier->AddComponent<PlayerInfoTick>();
+    Zintra::IUserInfoSource& info = Zintra::UserInfoSource::Get();
+    EXPECT_EQ(info.AccountId(), "player-7");
+    EXPECT_EQ(info.RoleLevel(), 6);
+    EXPECT_EQ(info.Currency(), 345);
+    PlayerInfoCtrl::SaveCoinCount(12);
+    EXPECT_EQ(Zintra::UserInfoSource::Get().Currency(), 12);
+
+    GameObject::Destroy(carrier);
+    Driver().StepFrame();
+    EXPECT_EQ(Zintra::UserInfoSource::Get().AccountId(), "");
+    EXPECT_EQ(Zintra::UserInfoSource::Get().RoleLevel(), 0);
+}
+
 }  // namespace
