@@ -3,6 +3,8 @@
 #include "bus/BusEx.h"
 #include "bus/GameLogic.h"
 #include "bus/PassengerEx.h"
+#include "bus/SliderEx.h"
+#include "bus/TunnelEx.h"
 #include "bus/WaitPosEx.h"
 #include "platform/templates/ComponentRegistry.h"
 
@@ -11,4 +13,6 @@ void RegisterBusComponents() {
     ComponentRegistry::Register<BusEx>("BusEx");
     ComponentRegistry::Register<PassengerEx>("PassengerEx");
     ComponentRegistry::Register<WaitPosEx>("WaitPosEx");
+    ComponentRegistry::Register<TunnelEx>("TunnelEx");
+    ComponentRegistry::Register<SliderEx>("SliderEx");
 }

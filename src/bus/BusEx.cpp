@@ -4,7 +4,11 @@
 #include "bus/BusRules.h"
 #include "bus/BusServices.h"
 #include "bus/GameScreens.h"
+#include "bus/KeyCageBook.h"
+#include "bus/PieceRules.h"
 #include "bus/Pier.h"
+#include "bus/SliderEx.h"
+#include "bus/TunnelEx.h"
 #include "bus/WaitPosEx.h"
 #include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +17,7 @@
 #include "platform/loop/Time.h"
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateFields.h"
+#include "platform/ui/Animation.h"
 
 #include <algorithm>
 
@@ -22,6 +27,18 @@ constexpr float kGrowRate = 0.5f;
 constexpr float kRetreatSnap = 0.3f;
 constexpr float kWaypointReach = 0.5f;
 constexpr float kBumpSeconds = 0.3f;
+// The drive out of a tunnel: 4.5 units ahead, at 4.5 x 6.6 units a second, placed exactly
+// after 0.15 s.
+constexpr float kBornDistance = 4.5f;
+constexpr float kBornSpeedFactor = 6.6f;
+constexpr float kBornSeconds = 0.15f;
+// Float steps of 0.02 s add up a hair short of a whole ride or of the 1.4 spacing.
+constexpr float kStepSlack = 1e-4f;
+constexpr const char* kKeyClip = "GetKey";
+constexpr const char* kCageClip = "Open";
+// The cage templates' bars are made for a body this long, and stretched to the bus's.
+constexpr float kCageBarsLength = 2.5f;
+constexpr float kCageSlack = 0.2f;
 
 bool Contains(const std::string& s, const char* part) {
     return s.find(part) != std::string::npos;
@@ -41,6 +58,10 @@ void BusEx::Load(TemplateFields& fields) {
 
 void BusEx::SetPier(Pier* p) {
     pier = p;
+}
+
+void BusEx::SetBoard(BoardBuilder* b) {
+    board = b;
 }
 
 bool BusEx::PromiseSeat() {
@@ -67,6 +88,8 @@ void BusEx::Awake() {
     bumpAnim = self.FindChild("LeaveOffset/offset/BumpAnim");
     arrow = self.FindChild("LeaveOffset/offset/BumpAnim/Arrow");
     cupMarker = self.FindChild("LeaveOffset/offset/Cup");
+    keyParent = self.FindChild("KeyParent/Anim");
+    cageParent = self.FindChild("CageParent");
     for (int k = 1; k <= Seats(); ++k) {
         const std::string seat = "LeaveOffset/offset/RoleSeat" + std::to_string(k);
         roles.emplace_back(self.FindChild(seat));
@@ -92,6 +115,14 @@ void BusEx::OnDestroy() {
     if (GameObject* eff = hitEff.Get()) GameObject::Destroy(eff);
 }
 
+void BusEx::SetTrailShown(bool on) {
+    if (trail) trail->SetActive(on);
+}
+
+bool BusEx::TrailShown() const {
+    return trail && trail->ActiveSelf();
+}
+
 void BusEx::SetData(const BusPiece& piece) {
     config = piece;
     ShowCupFlag = piece.ShowCupFlag;
@@ -101,6 +132,8 @@ void BusEx::SetData(const BusPiece& piece) {
     onboardCount = capability;
     if (myColor < 0) myColor = piece.colors.empty() ? 0 : piece.colors.front();
     SetShowColor(myColor);
+    const int type = piece.TypeValue();
+    if (PieceRules::IsKeyType(type) || PieceRules::IsCageType(type)) SetKeyOrLock();
 }
 
 void BusEx::SetShowColor(int c) {
@@ -135,9 +168,10 @@ void BusEx::SetColliderEnabled(bool on) {
 
 void BusEx::ClickBus() {
     BusServices::PlayVibration(120, 20);
-    if (move || retreat || moveToWait) return;
+    if (move || retreat || moveToWait || bornMove || isCageLock) return;
     Pier* at = pier.Get();
     if (!at) return;
+    if (SliderEx* slider = sliderEx.Get()) slider->SliderMove(false);
     rayCheckWallResult = RayCheckWall();
     int slot = -1;
     if (rayCheckWallResult) {
@@ -148,6 +182,9 @@ void BusEx::ClickBus() {
         }
         BusLogicInWaitPos(slot);
         moveToWaitScaleChange = true;
+        const bool fromSlider = static_cast<bool>(sliderEx);
+        LeaveBoard();
+        if (fromSlider) SetTrailShown(true);
     } else {
         at->GetEmptyWaitPos(slot, true);
         if (slot < 0) {
@@ -183,6 +220,163 @@ bool BusEx::RayCheckWall() {
     }
     rayHitedWall = free;
     return free;
+}
+
+void BusEx::LeaveBoard() {
+    if (BoardBuilder* b = board.Get()) {
+        SetColliderEnabled(false);
+        b->CheckTunnels();
+        SetColliderEnabled(true);
+    }
+    if (HasKey()) ShowGetKeyAnim();
+    if (SliderEx* slider = sliderEx.Get()) {
+        sliderEx.Reset();
+        sliderMove = false;
+        slider->RemoveBusEx(this);
+    }
+    if (TunnelEx* tunnel = tEx.Get()) {
+        tEx.Reset();
+        tunnel->DelayBornBus();
+    }
+}
+
+void BusEx::SetBusBornMove() {
+    bornMove = true;
+    bornMoveTime = 0;
+    bornMoveEnd = transform().LocalPosition() + glm::vec3(0, 0, kBornDistance);
+}
+
+void BusEx::StepBornMove(float dt) {
+    bornMoveTime += dt;
+    if (bornMoveTime >= kBornSeconds - kStepSlack) {
+        transform().SetLocalPosition(bornMoveEnd);
+        bornMove = false;
+        if (BoardBuilder* b = board.Get(); b && b->BusParent())
+            gameObject().SetParent(b->BusParent(), true);
+        return;
+    }
+    glm::vec3 p = transform().LocalPosition();
+    p.z += kBornDistance * kBornSpeedFactor * dt;
+    transform().SetLocalPosition(p);
+}
+
+void BusEx::SetSliderBusData(const glm::vec3& start, const glm::vec3& end, SliderEx* slider,
+                             int index, int total) {
+    sliderMoveStart = start;
+    sliderMoveEnd = end;
+    sliderEx = slider;
+    sliderIdx = index;
+    totalIdx = total;
+    transform().SetPosition(start);
+    sliderMoveTime = PieceRules::SliderRideSeconds(start, end);
+    sliderMoveDirNormaliz = PieceRules::SliderDirection(start, end);
+}
+
+void BusEx::StepSlider(float dt) {
+    SliderEx* slider = sliderEx.Get();
+    if (!slider) {
+        sliderMove = false;
+        return;
+    }
+    transform().SetPosition(transform().Position() +
+                            sliderMoveDirNormaliz * PublicConst::BusSliderMoveSpeed * dt);
+    sliderMoveCounting += dt;
+    if (sliderMoveCounting >= sliderMoveTime - kStepSlack) {
+        transform().SetPosition(sliderMoveStart);
+        sliderMove = false;
+        slider->AddToWaitStartList(this);
+        calledMoveNext = false;
+        sliderMoveCounting = 0;
+    } else if (!calledMoveNext && glm::distance(transform().Position(), sliderMoveStart) >=
+                                      PublicConst::BusSliderOffset - kStepSlack) {
+        calledMoveNext = true;
+        slider->MoveNextWait(true);
+    }
+}
+
+void BusEx::SetKeyOrLock() {
+    if (keyOrCageObj) return;
+    const int type = config.TypeValue();
+    const bool key = PieceRules::IsKeyType(type);
+    const std::string& path = KeyCageBook::GetKeyOrCagePrefab(type);
+    GameObject* parent = key ? keyParent.Get() : cageParent.Get();
+    if (path.empty() || !parent) {
+        Log::Error("BusEx: {} has no {} for its {}", gameObject().Path(),
+                   key ? "KeyParent/Anim" : "CageParent", path);
+        return;
+    }
+    GameObject* obj = Resources::Instantiate(path, parent);
+    if (!obj) {
+        Log::Error("BusEx: template {} is missing; {} plays as an ordinary bus", path,
+                   gameObject().Path());
+        return;
+    }
+    obj->transform().SetLocalPosition({0, 0, 0});
+    obj->transform().SetLocalRotation({1, 0, 0, 0});
+    keyOrCageObj = obj;
+    if (key) {
+        keyBus = true;
+    } else {
+        obj->SetName("Cage");
+        isCageLock = true;
+        GameObject* bars = obj->FindChild("Bars");
+        const float body = baseRender ? BusServices::MeshSize(*baseRender).z : 0;
+        if (bars && body > 0)
+            bars->transform().SetLocalScale({1, 1, (body + kCageSlack) / kCageBarsLength});
+    }
+    if (BoardBuilder* b = board.Get()) b->Keys().AddBusToKeyOrLock(this, key);
+    if (arrow) arrow->SetActive(false);
+}
+
+void BusEx::ShowGetKeyAnim() {
+    GameObject* key = keyOrCageObj.Get();
+    if (!key) return;
+    keyOrCageObj.Reset();
+    keyBus = false;
+    BoardBuilder* b = board.Get();
+    // The key flies on its own: the bus may be gone before the cage opens.
+    if (b) b->AdoptObject(*key);
+    const float length = BusServices::PlayAnimation(*key, kKeyClip);
+    Component* runner = key->GetComponent<Animation>();
+    if (runner) {
+        runner->StartRoutine(PickUpKeyLater(key, length));
+    } else {
+        GameObject::Destroy(key);
+        if (b) b->Keys().CheckLock(config.TypeValue(), this);
+    }
+}
+
+Routine BusEx::PickUpKeyLater(Handle<GameObject> key, float seconds) {
+    // Runs on the key: everything it needs is captured, as this bus may be gone by the end.
+    Handle<BoardBuilder> b = board;
+    Handle<BusEx> self = this;
+    Handle<Pier> at = pier;
+    const int type = config.TypeValue();
+    co_await WaitSeconds(seconds);
+    if (GameObject* k = key.Get()) GameObject::Destroy(k);
+    if (b) b->Keys().CheckLock(type, self.Get());
+    // A key that opened nothing may leave cages that can never open.
+    if (at) at->CheckBoardEnd();
+}
+
+void BusEx::UnlockCage() {
+    const float length = cageParent ? BusServices::PlayAnimation(*cageParent, kCageClip) : 0;
+    StartRoutine(OpenCageLater(length));
+}
+
+Routine BusEx::OpenCageLater(float seconds) {
+    co_await WaitSeconds(seconds);
+    if (GameObject* cage = keyOrCageObj.Get()) GameObject::Destroy(cage);
+    keyOrCageObj.Reset();
+    if (arrow) arrow->SetActive(true);
+    isCageLock = false;
+}
+
+void BusEx::RemoveKeyModel() {
+    if (!keyBus) return;
+    if (GameObject* k = keyOrCageObj.Get()) GameObject::Destroy(k);
+    keyOrCageObj.Reset();
+    keyBus = false;
 }
 
 void BusEx::BusLogicInWaitPos(int slot) {
@@ -246,6 +440,8 @@ void BusEx::StepPath(float dt) {
 
 void BusEx::FixedUpdate() {
     const float dt = Time::FixedDeltaTime();
+    if (bornMove) StepBornMove(dt);
+    if (sliderMove && !move && !retreat) StepSlider(dt);
     if (moveToWaitScaleChange) StepGrow(dt);
     if (move) {
         transform().SetPosition(transform().Position() + moveDir * PublicConst::BusMoveSpeed * dt);
@@ -382,7 +578,11 @@ void BusEx::PassengerOnBoardEnd() {
     BusServices::PlayVibration(90, 10);
     --capability;
     // Full now (the cup's own half-second pause shows nothing, so the bus leaves at once).
-    if (capability == 0) BusLeave();
+    if (capability == 0) {
+        BusLeave();
+    } else if (Pier* p = pier.Get()) {
+        p->CheckBoardEnd();
+    }
 }
 
 Routine BusEx::HideStarLater(int seat) {

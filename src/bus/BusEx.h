@@ -5,9 +5,13 @@
 // bus drives forward, crashes into the bus in its way and backs up to where it stood. At the
 // slot it takes passengers seat by seat and, full, joins the pier's leave queue. The bus owns
 // its seat counts: seats are promised and filled only through its own methods.
+// A bus may come out of a tunnel (it cannot be tapped while it drives out), ride a slider,
+// carry a key or sit in a cage (a caged bus only vibrates when tapped). Every departure from
+// the board, driven or lifted, goes through LeaveBoard.
 // Created from "Prefab/Skin/<skin>/<seat type>" by the board, which hands it the pier it drives
-// to (SetPier) and destroys it when it has driven away or the board is rebuilt. Without a pier
-// a tap does nothing. Movement runs in fixed steps. Main thread only.
+// to (SetPier) and itself (SetBoard: tunnels, key and cage book), and destroys it when it has
+// driven away or the board is rebuilt. Without a pier a tap does nothing. Movement runs in
+// fixed steps. Main thread only.
 #include "bus/BusPiece.h"
 #include "common/GameEnums.h"
 #include "platform/core/Component.h"
@@ -20,7 +24,10 @@
 #include <string>
 #include <vector>
 
+class BoardBuilder;
 class Pier;
+class SliderEx;
+class TunnelEx;
 
 class BusEx final : public Component {
 public:
@@ -55,8 +62,25 @@ public:
     int shakeAnimFrame = 4;
     bool showBoardShake = false;
 
+    // Tunnel: the tunnel it came out of, and the drive out of the mouth.
+    Handle<TunnelEx> tEx;
+    bool bornMove = false;
+    glm::vec3 bornMoveEnd{0};
+    float bornMoveTime = 0;
+    // Slider: the conveyor it rides, its ride from start to end.
+    Handle<SliderEx> sliderEx;
+    int sliderIdx = -1, totalIdx = 0;
+    glm::vec3 sliderMoveStart{0}, sliderMoveEnd{0}, sliderMoveDirNormaliz{0};
+    float sliderMoveTime = 0, sliderMoveCounting = 0;
+    bool sliderMove = false, calledMoveNext = false;
+    // Key ("KeyParent/Anim") or cage ("CageParent/Cage") of "TunnelType" 3..8.
+    Handle<GameObject> keyOrCageObj;
+    bool isCageLock = false;
+
     // The pier this bus drives to; set by the board when it creates the bus.
     void SetPier(Pier* pier);
+    // The board it stands on (tunnels, keys and cages); set by the board with the pier.
+    void SetBoard(BoardBuilder* board);
 
     int Seats() const;
     // Seats not yet filled (`capability`) and not yet promised to a walking passenger
@@ -72,6 +96,25 @@ public:
 
     void ClickBus();
     bool RayCheckWall();
+    // The one way off the board, for a bus driven off after a tap and for one lifted by the
+    // helicopter alike, called once the bus has its slot: every tunnel checks its exit (with
+    // this bus's collider off), a key bus shows its key pick-up (which then opens a cage), a
+    // slider bus leaves its slider, and a bus that came out of a tunnel lets the tunnel release
+    // the next. The trail is the caller's: shown when driven, hidden while lifted.
+    void LeaveBoard();
+    // Tunnel: start the 0.15 s drive 4.5 units out of the mouth.
+    void SetBusBornMove();
+    // Slider: bind to `slider`, standing on `start`, riding toward `end`.
+    void SetSliderBusData(const glm::vec3& start, const glm::vec3& end, SliderEx* slider, int index,
+                          int total);
+    // Keys and cages.
+    void SetKeyOrLock();
+    bool HasKey() const { return keyOrCageObj && !isCageLock && keyBus; }
+    void ShowGetKeyAnim();
+    void UnlockCage();
+    void RemoveKeyModel();
+    void SetTrailShown(bool on);
+    bool TrailShown() const;
     void BusLogicInWaitPos(int slot);
     void BusHasArriveWaitPos();
     void PassengerOnBoardEnd();
@@ -98,6 +141,10 @@ public:
 
 private:
     void StepGrow(float dt);
+    void StepBornMove(float dt);
+    void StepSlider(float dt);
+    Routine PickUpKeyLater(Handle<GameObject> key, float seconds);
+    Routine OpenCageLater(float seconds);
     void StepPath(float dt);
     void ReachWall(const std::string& wallName);
     void Crash(GameObject& other);
@@ -106,11 +153,16 @@ private:
     Routine RemoveEffectLater(Handle<GameObject> effect);
 
     Handle<Pier> pier;
+    Handle<BoardBuilder> board;
+    // The key flying off after its pick-up (no longer under the bus).
+    Handle<GameObject> flyingKey;
+    bool keyBus = false;
     int capability = 0;
     int onboardCount = 0;
     bool busLeaveFaceFollow = false;
     std::string baseRenderPath;
-    Handle<GameObject> baseRender, roof, seatsPart, trail, shakeTran, arrow, bumpAnim, cupMarker;
+    Handle<GameObject> baseRender, roof, seatsPart, trail, shakeTran, arrow, bumpAnim, cupMarker,
+        keyParent, cageParent;
     Component* myCollider = nullptr;
     std::vector<Handle<GameObject>> rayTrans;
     std::vector<Handle<GameObject>> roles, stars, roleFaces;

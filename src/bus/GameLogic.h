@@ -58,6 +58,8 @@ public:
     const BoosterStates& Boosters() const { return boosters; }
     GameObject* MainCamera() const { return mainCamera.Get(); }
     GameObject* BusParent() const { return board.BusParent(); }
+    // The board's tunnels, sliders and key and cage buses.
+    BoardBuilder& Board() { return board; }
 
     void CreateGameScene();
     void ClearMap();
@@ -123,6 +125,7 @@ private:
     void BusGone(BusEx& bus) override;
     void LeaveQueueEmpty() override { CheckLevelDone(); }
     void SlotsBlocked() override { flow.Fail(); }
+    bool BoardCanMove() override { return board.BoardCanMove(); }
 
     bool useRandomColor = true;
     Handle<GameObject> mainCamera;

@@ -40,7 +40,16 @@ enum FixtureLevel {
     kLeftover = 4,
     kCrowd = 5,
     kDown = 6,
-    kBench = 7
+    kBench = 7,
+    kTunnel = 8,
+    kCages = 9,
+    kKeys = 10,
+    kSlider = 11,
+    kSpecial = 12,
+    kBadPieces = 13,
+    kUnplayable = 14,
+    kTooFew = 15,
+    kTooMany = 16
 };
 
 // The resources root used by bus tests and benchmarks (built once per process).
@@ -66,6 +75,13 @@ protected:
     void ParkBus(int piece, int slot);
     // Steps until the bus stands in its slot.
     bool WaitArrived(int piece, double maxSeconds = 10);
+    // A board object by path under "BusParent" ("tunnel0", "tunnel0/LeftCount/0").
+    static GameObject* Piece(const std::string& name);
+    // A bus of the try by name ("bus3", "tunnel0_bus1", "slider0_bus2"), wherever it stands.
+    static BusEx* BusNamed(const std::string& name);
+    // Plays on through taps (a BusBot) until the finish or fail screen is asked for; true on a
+    // win.
+    bool PlayToEnd(double maxSeconds = 300);
     bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 20) {
         return Driver().StepUntil(condition, maxSeconds);
     }
