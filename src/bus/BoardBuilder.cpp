@@ -228,8 +228,7 @@ bool BoardBuilder::BoardCanMove() {
     for (const Handle<BusEx>& h : BusExList) {
         const BusEx* bus = h.Get();
         if (!bus || bus->gameObject().IsDestroying() || bus->waitPosIndex >= 0) continue;
-        if (bus->isCageLock && !keys.HasKeyFor(bus->config.TypeValue())) continue;
-        return true;
+        if (!LockedForGood(*bus)) return true;
     }
     for (const Handle<TunnelEx>& h : tunnelsList) {
         TunnelEx* t = h.Get();
@@ -283,10 +282,15 @@ void BoardBuilder::ForgetBus(const BusEx* bus) {
                     BusExList.end());
 }
 
+bool BoardBuilder::LockedForGood(const BusEx& bus) const {
+    return bus.isCageLock && bus.waitPosIndex < 0 && !keys.HasKeyFor(bus.config.TypeValue());
+}
+
 bool BoardBuilder::AnyBusLeft() const {
     const bool onBoard =
-        std::any_of(BusExList.begin(), BusExList.end(),
-                    [](const Handle<BusEx>& h) { return h && !h->gameObject().IsDestroying(); });
+        std::any_of(BusExList.begin(), BusExList.end(), [&](const Handle<BusEx>& h) {
+            return h && !h->gameObject().IsDestroying() && !LockedForGood(*h);
+        });
     return onBoard || std::any_of(tunnelsList.begin(), tunnelsList.end(),
                                   [](const auto& t) { return t && t->BusesInside() > 0; });
 }

@@ -61,8 +61,10 @@ public:
     // A bus has driven away.
     void ForgetBus(const BusEx* bus);
     // Some bus of the try is still on the board, at the pier or inside a tunnel (one being
-    // destroyed does not count).
+    // destroyed, or locked for good, does not count).
     bool AnyBusLeft() const;
+    // A caged bus whose metal has no key left in play: it can never move.
+    bool LockedForGood(const BusEx& bus) const;
     // Something on the board can still be sent to a slot: a bus with no slot that is not
     // locked for good (a cage whose metal has no key left), or a tunnel still holding buses.
     // A tunnel that has not let a bus out yet is asked to check its exit now, and one whose

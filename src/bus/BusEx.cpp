@@ -441,7 +441,6 @@ void BusEx::StepPath(float dt) {
 void BusEx::FixedUpdate() {
     const float dt = Time::FixedDeltaTime();
     if (bornMove) StepBornMove(dt);
-    if (sliderMove && !move && !retreat) StepSlider(dt);
     if (moveToWaitScaleChange) StepGrow(dt);
     if (move) {
         transform().SetPosition(transform().Position() + moveDir * PublicConst::BusMoveSpeed * dt);

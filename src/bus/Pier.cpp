@@ -352,6 +352,7 @@ void Pier::BusLeaved(BusEx* bus) {
     } else {
         busLeaving = false;
         events.LeaveQueueEmpty();
+        CheckBoardEnd();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Time.h"
 
 #include <algorithm>
 #include <string>
@@ -46,6 +47,15 @@ void SliderEx::Awake() {
 
 void SliderEx::Start() {
     if (leftCount) leftCount->transform().SetRotation(MathUtil::Euler(kDigitTilt, 0, 0));
+}
+
+void SliderEx::FixedUpdate() {
+    riding.clear();
+    for (const Handle<BusEx>& h : sliderBusExList) {
+        if (BusEx* b = h.Get(); b && b->sliderMove && !b->move && !b->retreat) riding.push_back(b);
+    }
+    const float dt = Time::FixedDeltaTime();
+    for (BusEx* b : riding) b->StepSlider(dt);
 }
 
 void SliderEx::CreateSliderBuses() {

@@ -4,7 +4,8 @@
 // 1.4 from the start the next one sets off; a bus that reaches the end jumps back to the start
 // and rides again, until the player taps it off. A tap on any of its buses pauses the whole
 // slider; it resumes 1 s after the last tap, later while the helicopter booster is armed. The
-// count of buses still on it shows on two digits.
+// count of buses still on it shows on two digits. The slider steps its riding buses itself, so
+// that a bus set off during a step starts on the next one whatever the order of the buses.
 // Created by the board builder, which hands it its piece description and itself (bus
 // templates, the bus list, whether sliders are held); destroyed with the board. The buses ride
 // in their own fixed steps. Main thread only. Missing parts log one error.
@@ -46,6 +47,7 @@ public:
     const char* TypeName() const override { return "SliderEx"; }
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
 
 private:
     Routine ResumeLater();
@@ -53,4 +55,5 @@ private:
     Handle<BoardBuilder> board;
     Handle<GameObject> start, end, Spr0, Spr1, leftCount;
     RoutineHandle waitContinueMove;
+    std::vector<BusEx*> riding;
 };
