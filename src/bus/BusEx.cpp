@@ -360,7 +360,10 @@ Routine BusEx::PickUpKeyLater(Handle<GameObject> key, float seconds) {
 }
 
 void BusEx::UnlockCage() {
-    const float length = cageParent ? BusServices::PlayAnimation(*cageParent, kCageClip) : 0;
+    // The opening is the cage's own animation: a component under every bus's "CageParent"
+    // would run on every bus of every level.
+    GameObject* cage = keyOrCageObj.Get();
+    const float length = cage ? BusServices::PlayAnimation(*cage, kCageClip) : 0;
     StartRoutine(OpenCageLater(length));
 }
 
