@@ -276,8 +276,8 @@ def special_pieces():
         for kind, draw in (("Key", key_shape), ("Lock", padlock_shape)):
             img = canvas(128, 128)
             d = ImageDraw.Draw(img)
-            d.ellipse((4, 4, 123, 123), fill=INK, outline=face, width=9)
-            draw(d, 64, 66 if kind == "Key" else 60, 80 if kind == "Key" else 96, face, light, dark)
+            d.ellipse((3, 3, 124, 124), fill=INK, outline=face, width=14)
+            draw(d, 64, 66 if kind == "Key" else 60, 76 if kind == "Key" else 84, face, light, dark)
             save(img, f"Sprite/KeyAndCage/{metal}{kind}")
 
 
