@@ -21,6 +21,7 @@ const char* LaunchUsage() {
            "  --after-frames N      which frame --screenshot writes (default 60)\n"
            "  --frames N            run N frames and exit\n"
            "  --log FILE            also append the log to FILE\n"
+           "  --events FILE         append every analytics event to FILE (JSON lines)\n"
            "  --help                show this text\n";
 }
 
@@ -57,6 +58,8 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
             if (!value(o.screenshot)) return std::nullopt;
         } else if (arg == "--log") {
             if (!value(o.logFile)) return std::nullopt;
+        } else if (arg == "--events") {
+            if (!value(o.eventsFile)) return std::nullopt;
         } else if (arg == "--after-frames") {
             if (!number(o.afterFrames, 1)) return std::nullopt;
         } else if (arg == "--frames") {

@@ -5,15 +5,16 @@
 #include <string>
 
 struct LaunchOptions {
-    std::string dataDir;        // profile and session storage; empty: the user's data folder
-    std::string resourcesDir;   // empty: the resources the build was made with
+    std::string dataDir;       // profile and session storage; empty: the user's data folder
+    std::string resourcesDir;  // empty: the resources the build was made with
     int windowWidth = 432;
     int windowHeight = 800;
-    std::string scene;          // empty: the boot scene
-    std::string screenshot;     // write frame `afterFrames` to this PNG, then exit
+    std::string scene;       // empty: the boot scene
+    std::string screenshot;  // write frame `afterFrames` to this PNG, then exit
     int afterFrames = 60;
-    int frames = -1;            // run this many frames, then exit; -1: until the window closes
+    int frames = -1;  // run this many frames, then exit; -1: until the window closes
     std::string logFile;
+    std::string eventsFile;  // append every analytics event as a JSON line; empty: none
     bool help = false;
 };
 

@@ -1,9 +1,11 @@
 // The desktop executable: opens the window, wires the loop, runs the boot scene.
 #include "LaunchOptions.h"
 
+#include "bridge/FileEventJournal.h"
 #include "config/ConfigCtrl.h"
 #include "game/GameComponents.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
+#include "platform/host/Host.h"
 #include "platform/host/desktop/DesktopWindow.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace {
 constexpr const char* kBootScene = "Boot";
@@ -33,6 +36,17 @@ int Run(const LaunchOptions& options) {
     if (!options.logFile.empty()) {
         fileLog = std::make_unique<FileLogSink>(options.logFile);
         if (!fileLog->IsOpen()) Log::Warning("main: cannot write the log to {}", options.logFile);
+    }
+    // QA reads a session's analytics from this file; without the option nothing is written.
+    std::unique_ptr<Zintra::FileEventJournal> events;
+    std::optional<Zintra::EventJournal::Installation> eventsInstall;
+    if (!options.eventsFile.empty()) {
+        events = std::make_unique<Zintra::FileEventJournal>(options.eventsFile);
+        if (events->IsOpen()) {
+            eventsInstall.emplace(events.get());
+        } else {
+            Log::Error("main: cannot write the events to {}", options.eventsFile);
+        }
     }
     RegisterGameComponents();
 
@@ -84,7 +98,7 @@ int Run(const LaunchOptions& options) {
     const double start = engine.GetClock().MonotonicSeconds();
     double last = start;
     for (int frame = 1;; ++frame) {
-        if (!window.PumpEvents(engine)) break;
+        if (!window.PumpEvents(engine) || Host::QuitRequested()) break;
         const double now = engine.GetClock().MonotonicSeconds();
         engine.Frame(frame == 1 ? 1.0 / 60.0 : now - last);
         last = now;

@@ -31,13 +31,15 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kBenchLevel = 7;
-constexpr int kSpecialLevel = 12;
+constexpr int kSpecialLevel = 15;
 
 class QuietScreens : public IGameScreens {
 public:
     void OpenGameSceneView() override {}
     void FlushIconProg() override {}
     void SetItemCount() override {}
+    void ShowVipItemBtnAnim(const std::string&) override {}
+    void HideDirBoardTip() override {}
     void OpenFinishView() override { ++finished; }
     void OpenFailView() override { ++failed; }
     void FloatingText(const std::string&) override {}

@@ -2,6 +2,7 @@
 
 #include "bus/BusEx.h"
 #include "bus/GameLogic.h"
+#include "bus/HelicopterEx.h"
 #include "bus/PassengerEx.h"
 #include "bus/SliderEx.h"
 #include "bus/TunnelEx.h"
@@ -15,4 +16,5 @@ void RegisterBusComponents() {
     ComponentRegistry::Register<WaitPosEx>("WaitPosEx");
     ComponentRegistry::Register<TunnelEx>("TunnelEx");
     ComponentRegistry::Register<SliderEx>("SliderEx");
+    ComponentRegistry::Register<HelicopterEx>("HelicopterEx");
 }

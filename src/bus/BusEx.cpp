@@ -1,6 +1,7 @@
 #include "bus/BusEx.h"
 
 #include "bus/BoardBuilder.h"
+#include "bus/BoosterRules.h"
 #include "bus/BusRules.h"
 #include "bus/BusServices.h"
 #include "bus/GameScreens.h"
@@ -14,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Random.h"
 #include "platform/loop/Time.h"
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateFields.h"
@@ -115,10 +117,6 @@ void BusEx::OnDestroy() {
     if (GameObject* eff = hitEff.Get()) GameObject::Destroy(eff);
 }
 
-void BusEx::SetTrailShown(bool on) {
-    if (trail) trail->SetActive(on);
-}
-
 bool BusEx::TrailShown() const {
     return trail && trail->ActiveSelf();
 }
@@ -168,10 +166,14 @@ void BusEx::SetColliderEnabled(bool on) {
 
 void BusEx::ClickBus() {
     BusServices::PlayVibration(120, 20);
-    if (move || retreat || moveToWait || bornMove || isCageLock) return;
+    // A bus that owns a slot (driving to it, standing in it, the VIP slot's included) or that
+    // the helicopter is coming for is no longer the player's to send; one coming out of a
+    // tunnel or caged cannot be sent yet.
+    if (move || retreat || moveToWait || bornMove || isCageLock || OwnsSlotOrLifted()) return;
     Pier* at = pier.Get();
     if (!at) return;
     if (SliderEx* slider = sliderEx.Get()) slider->SliderMove(false);
+    if (at->OfferToHelicopter(*this)) return;
     rayCheckWallResult = RayCheckWall();
     int slot = -1;
     if (rayCheckWallResult) {
@@ -384,6 +386,8 @@ void BusEx::RemoveKeyModel() {
 
 void BusEx::BusLogicInWaitPos(int slot) {
     waitPosIndex = slot;
+    // Off the board the shuffle no longer touches the bus: it shows what it really is.
+    if (randomColor) StopFlash();
     Pier* at = pier.Get();
     if (BusServices::CurLevel() == 0) {
         const int id = 1000001 + clickedIdx;
@@ -441,9 +445,36 @@ void BusEx::StepPath(float dt) {
     transform().SetPosition(pos);
 }
 
+void BusEx::StartFlash() {
+    randomColor = true;
+    randomShowColor = myColor;
+    changeCounting = 0;
+}
+
+void BusEx::StopFlash() {
+    randomColor = false;
+    changeCounting = 0;
+    if (myColor >= 0) SetShowColor(myColor);
+}
+
+void BusEx::StepFlash(float dt) {
+    changeCounting += dt;
+    if (changeCounting < changeTime) return;
+    changeCounting = 0;
+    static const std::vector<int> kAllColors{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    randomShowColor = BoosterRules::DrawOtherColor(
+        kAllColors, randomShowColor, [](int lo, int hi) { return Random::Range(lo, hi); });
+    SetShowColor(randomShowColor);
+}
+
+void BusEx::SetTrailShown(bool shown) {
+    if (trail) trail->SetActive(shown);
+}
+
 void BusEx::FixedUpdate() {
     const float dt = Time::FixedDeltaTime();
     if (bornMove) StepBornMove(dt);
+    if (randomColor) StepFlash(dt);
     if (moveToWaitScaleChange) StepGrow(dt);
     if (move) {
         transform().SetPosition(transform().Position() + moveDir * PublicConst::BusMoveSpeed * dt);
@@ -496,6 +527,8 @@ void BusEx::FixedUpdate() {
 }
 
 void BusEx::OnTriggerEnter(BoxCollider& other) {
+    // Hanging under the helicopter it touches walls on the way; the road is not its way.
+    if (lifted) return;
     if (!move && !rayCheckWallResult) return;
     GameObject& otherObject = BusServices::ColliderObject(other);
     const std::string& name = otherObject.Name();

@@ -4,7 +4,8 @@
 // a wall, then follows the path round the board to its slot and grows to slot size; a blocked
 // bus drives forward, crashes into the bus in its way and backs up to where it stood. At the
 // slot it takes passengers seat by seat and, full, joins the pier's leave queue. The bus owns
-// its seat counts: seats are promised and filled only through its own methods.
+// its seat counts: seats are promised and filled only through its own methods. While the bus
+// shuffle runs the bus flashes random colours (display only) until it is given its new one.
 // A bus may come out of a tunnel (it cannot be tapped while it drives out), ride a slider,
 // carry a key or sit in a cage (a caged bus only vibrates when tapped). Every departure from
 // the board, driven or lifted, goes through LeaveBoard.
@@ -61,6 +62,12 @@ public:
     // Shake steps left after a passenger sat down (four steps of 0.05).
     int shakeAnimFrame = 4;
     bool showBoardShake = false;
+    // Flashing during the bus shuffle: the shown colour changes every `changeTime` seconds;
+    // `myColor` does not.
+    bool randomColor = false;
+    float changeTime = 0.3f;
+    float changeCounting = 0;
+    int randomShowColor = -1;
 
     // Tunnel: the tunnel it came out of, and the drive out of the mouth.
     Handle<TunnelEx> tEx;
@@ -95,6 +102,16 @@ public:
     void SetShowColor(int c);
 
     void ClickBus();
+    // The helicopter is coming for this bus: from now on it is not the player's to send.
+    void MarkLifted() { lifted = true; }
+    bool Lifted() const { return lifted; }
+    // Whether the bus has left the board's play: it owns a slot or the helicopter has it.
+    bool OwnsSlotOrLifted() const { return waitPosIndex >= 0 || lifted; }
+    // Starts flashing from the bus's own colour; StopFlash shows colour `myColor` again.
+    void StartFlash();
+    void StopFlash();
+    // The trail behind the bus ("LeaveOffset/weiqi_zuji").
+    void SetTrailShown(bool shown);
     bool RayCheckWall();
     // The one way off the board, for a bus driven off after a tap and for one lifted by the
     // helicopter alike, called once the bus has its slot: every tunnel checks its exit (with
@@ -115,7 +132,6 @@ public:
     void ShowGetKeyAnim();
     void UnlockCage();
     void RemoveKeyModel();
-    void SetTrailShown(bool on);
     bool TrailShown() const;
     void BusLogicInWaitPos(int slot);
     void BusHasArriveWaitPos();
@@ -146,6 +162,7 @@ private:
     void StepBornMove(float dt);
     Routine PickUpKeyLater(Handle<GameObject> key, float seconds);
     Routine OpenCageLater(float seconds);
+    void StepFlash(float dt);
     void StepPath(float dt);
     void ReachWall(const std::string& wallName);
     void Crash(GameObject& other);
@@ -161,6 +178,7 @@ private:
     int capability = 0;
     int onboardCount = 0;
     bool busLeaveFaceFollow = false;
+    bool lifted = false;
     std::string baseRenderPath;
     Handle<GameObject> baseRender, roof, seatsPart, trail, shakeTran, arrow, bumpAnim, cupMarker,
         keyParent, cageParent;

@@ -3,14 +3,16 @@
 #include "bus/BusEx.h"
 #include "bus/BusServices.h"
 #include "bus/GameScreens.h"
+#include "bus/HelicopterEx.h"
 #include "bus/PassengerEx.h"
 #include "bus/QueueLife.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/templates/TemplateFields.h"
 #include "shell/ViewManager.h"
 
-GameLogic::GameLogic() : pier(*this, *this), flow(*this) {}
+GameLogic::GameLogic() : pier(*this, *this), flow(*this), colorBoosters(*this, board, pier) {}
 
 void GameLogic::Load(TemplateFields& fields) {
     useRandomColor = fields.Bool("useRandomColor", useRandomColor);
@@ -23,7 +25,7 @@ void GameLogic::Awake() {
     flow.Bind();
     board.Bind();
     // Sliders wait while the helicopter booster is armed.
-    board.SetSlidersHeld([this] { return boosters.dirBoardItemState; });
+    board.SetSlidersHeld([this] { return dirBoardItemState; });
     pier.Bind(mainCamera.Get());
     taps.Bind(mainCamera.Get());
     board.SetBusSkin();
@@ -62,6 +64,66 @@ void GameLogic::CreateGameScene() {
     flow.UnlockBoostersForLevel(levelIndex);
     if (levelIndex == 0) guide.Create(board.BusParent(), board.Buses());
     board.SetMapBgImage(board.Level().sceneBgId);
+    if (levelIndex > 0) CreateHelicopter();
+}
+
+void GameLogic::CreateHelicopter() {
+    if (!helicopter) {
+        GameObject* obj =
+            Resources::Instantiate("Prefab/Helicopter", nullptr, HelicopterEx::kBornPos, {0, 0, 0});
+        HelicopterEx* ex = obj ? obj->GetComponent<HelicopterEx>() : nullptr;
+        if (!ex) {
+            Log::Error("GameLogic: Prefab/Helicopter gave no HelicopterEx; no helicopter");
+            if (obj) GameObject::Destroy(obj);
+            return;
+        }
+        helicopter = obj;
+        helicopterEx = ex;
+    } else {
+        helicopterEx->ResetJob();
+    }
+    helicopterEx->SetBoard(&pier, board.BusParent());
+    helicopterEx->SetFlyInPos(HelicopterFlyInPos);
+    helicopterEx->StartFlyIn();
+}
+
+GameLogic::BoosterStates GameLogic::Boosters() const {
+    return {colorBoosters.BusColorRunning(), colorBoosters.PassengerColorRunning(),
+            dirBoardItemState};
+}
+
+bool GameLogic::UseBusColorItem() {
+    return !Boosters().Any() && colorBoosters.UseBusColorItem();
+}
+
+bool GameLogic::UsePassengerColorItem() {
+    return !Boosters().Any() && colorBoosters.UsePassengerColorItem();
+}
+
+bool GameLogic::UseDirBoardItem() {
+    // Armed while the helicopter is still away, the booster would go to an ordinary tap.
+    if (Boosters().Any() || !helicopterEx || !helicopterEx->IsFree()) return false;
+    dirBoardItemState = true;
+    return true;
+}
+
+void GameLogic::SetDirBoardBus(BusEx* bus) {
+    if (!bus || !helicopterEx) return;
+    pier.ShowVipWaitPos();
+    helicopterEx->SetDirBoardBus(bus);
+}
+
+bool GameLogic::LiftOnTap(BusEx& bus) {
+    if (!dirBoardItemState || !helicopterEx || !helicopterEx->IsFree()) return false;
+    SetDirBoardBus(&bus);
+    GameScreens::Get().HideDirBoardTip();
+    return true;
+}
+
+void GameLogic::KeepPlaying() {
+    pier.UnlockOneWaitPos();
+    // A re-order already running ends with the same boarding check.
+    colorBoosters.UsePassengerColorItem();
 }
 
 void GameLogic::CreatePassengerLine() {
@@ -73,6 +135,8 @@ void GameLogic::CreatePassengerLine() {
 
 void GameLogic::ClearMap() {
     flow.StopFail();
+    colorBoosters.Clear();
+    dirBoardItemState = false;
     pier.Clear();
     board.Clear();
     guide.Clear();

@@ -3,13 +3,16 @@
 // (the screens, tests). It holds the pieces that do the work, each owning its own state: the
 // board builder (templates, colour mapping, cups, the buses of the try), the pier (slots,
 // queue, boarding, the leave queue, the loss check), the level flow (digits, win and loss,
-// music fade), the tutorial pointer and the tap reader; it wires the pier's events to the
-// others and carries the operations the rest of the game calls.
+// music fade), the tutorial pointer, the tap reader, the colour boosters and the helicopter; it
+// wires the pier's events to the others and carries the operations the rest of the game calls,
+// the boosters' included (the screens start them; a booster asked for while any booster is in
+// use is refused with false).
 // One per "Game" scene, reached through Instance(); it owns the pieces of its level and
 // destroys them on ClearMap. The colour mapping and LevelHasBusColorList are process-wide and
 // outlive the scene (ResetStatics puts them back for tests). Main thread only. A missing
 // scene object or resource logs one error; the level still builds as far as it can.
 #include "bus/BoardBuilder.h"
+#include "bus/ColorBoosters.h"
 #include "bus/LevelFlow.h"
 #include "bus/Pier.h"
 #include "bus/PierEvents.h"
@@ -23,6 +26,7 @@
 #include <vector>
 
 class BusEx;
+class HelicopterEx;
 class PassengerEx;
 class QueueLife;
 class WaitPosEx;
@@ -37,10 +41,12 @@ public:
     // Inline: screens ask for it often.
     static GameLogic* Instance() { return instance; }
 
-    // Armed or running boosters (their rules come with the boosters).
+    // Armed or running boosters.
     struct BoosterStates {
         bool busColorState = false, passengerColorState = false, dirBoardItemState = false;
+        bool Any() const { return busColorState || passengerColorState || dirBoardItemState; }
     };
+    // Where the helicopter parks.
     static inline const glm::vec3 HelicopterFlyInPos{6.7f, 3.7f, -11.46f};
 
     GameLogic();
@@ -55,7 +61,9 @@ public:
     const std::vector<Handle<PassengerEx>>& Queue() const { return pier.Queue(); }
     // Cups carried away this try.
     int CollectFlagCount() const { return pier.CollectFlagCount(); }
-    const BoosterStates& Boosters() const { return boosters; }
+    BoosterStates Boosters() const;
+    // The helicopter, from level index 1 on (null before it is created).
+    HelicopterEx* Helicopter() const { return helicopterEx.Get(); }
     GameObject* MainCamera() const { return mainCamera.Get(); }
     GameObject* BusParent() const { return board.BusParent(); }
     // The board's tunnels, sliders and key and cage buses.
@@ -66,6 +74,19 @@ public:
     void SetBusSkin() { board.SetBusSkin(); }
     void SetMapBgImage(int id) { board.SetMapBgImage(id); }
     bool CheckClickedUI(Canvas& view) override { return TapReader::TouchIsOver(view); }
+
+    // Boosters. The bus shuffle, the passenger re-order, arming the helicopter: each refused
+    // (false) while any booster is in use; the helicopter also on a level without one and
+    // until it is back from its last job.
+    bool UseBusColorItem();
+    bool UsePassengerColorItem();
+    bool UseDirBoardItem();
+    // An armed helicopter takes `bus`: the VIP slot shows and the helicopter flies for it.
+    void SetDirBoardBus(BusEx* bus);
+    // Keep-playing of the fail screen: one locked slot opens (if any), then the queue re-orders.
+    void KeepPlaying();
+    void UnlockOneWaitPos() { pier.UnlockOneWaitPos(); }
+    bool HasUnlockWaitPos() const { return pier.HasUnlockWaitPos(); }
 
     // Slots.
     // First free slot (its index in `slot`, -1 if none) and its position.
@@ -116,12 +137,14 @@ public:
 
 private:
     void CreatePassengerLine();
+    void CreateHelicopter();
 
     // What the pier's events do to the rest of the level.
     void QueueChanged() override;
     void QueueWalkedIn() override;
     void BusAssigned(BusEx& bus) override;
-    void BusArrived() override { boosters.dirBoardItemState = false; }
+    void BusArrived() override { dirBoardItemState = false; }
+    bool LiftOnTap(BusEx& bus) override;
     void BusGone(BusEx& bus) override;
     void LeaveQueueEmpty() override { CheckLevelDone(); }
     void SlotsBlocked() override { flow.Fail(); }
@@ -134,7 +157,10 @@ private:
     LevelFlow flow;
     TutorialGuide guide;
     TapReader taps;
-    BoosterStates boosters;
+    ColorBoosters colorBoosters;
+    bool dirBoardItemState = false;
+    Handle<GameObject> helicopter;
+    Handle<HelicopterEx> helicopterEx;
     Handle<QueueLife> life;
     // The first GameLogic awake.
     static inline GameLogic* instance = nullptr;

@@ -9,6 +9,8 @@ public:
     void OpenGameSceneView() override { Log::Info("GameScreens: open the in-game screen"); }
     void FlushIconProg() override {}
     void SetItemCount() override {}
+    void ShowVipItemBtnAnim(const std::string&) override {}
+    void HideDirBoardTip() override {}
     void OpenFinishView() override { Log::Info("GameScreens: open the finish screen"); }
     void OpenFailView() override { Log::Info("GameScreens: open the fail screen"); }
     // The top layer exists already; only the screens around the board are still to come.

@@ -18,6 +18,10 @@ public:
     virtual void OpenGameSceneView() = 0;
     virtual void FlushIconProg() = 0;
     virtual void SetItemCount() = 0;
+    // The helicopter button: an animation trigger ("Open" once the helicopter has flown in);
+    // the helicopter hint hidden (and the button closed) once a bus was handed to it.
+    virtual void ShowVipItemBtnAnim(const std::string& trigger) = 0;
+    virtual void HideDirBoardTip() = 0;
     // Result screens. Opening an open fail screen must do nothing.
     virtual void OpenFinishView() = 0;
     virtual void OpenFailView() = 0;

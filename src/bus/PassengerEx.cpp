@@ -1,6 +1,7 @@
 #include "bus/PassengerEx.h"
 
 #include "bus/BoardBuilder.h"
+#include "bus/BoosterRules.h"
 #include "bus/BusEx.h"
 #include "bus/BusRules.h"
 #include "bus/BusServices.h"
@@ -9,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Random.h"
 #include "platform/loop/Time.h"
 #include "platform/templates/TemplateFields.h"
 
@@ -53,6 +55,26 @@ bool PassengerEx::FigureVisible() const {
     return bodyRendererObj && bodyRendererObj->ActiveSelf();
 }
 
+void PassengerEx::StartFlash() {
+    randomColor = true;
+    changeCounting = 0;
+    PauseFixedUpdate(false);
+}
+
+void PassengerEx::StopFlash() {
+    randomColor = false;
+    changeCounting = 0;
+}
+
+void PassengerEx::StepFlash(float dt) {
+    changeCounting += dt;
+    if (changeCounting < changeTime) return;
+    changeCounting = 0;
+    // With no other bus colour in play the passenger keeps its own.
+    SetColor(BoosterRules::DrawOtherColor(BoardBuilder::LevelHasBusColorList(), PassengerColor,
+                                          [](int lo, int hi) { return Random::Range(lo, hi); }));
+}
+
 void PassengerEx::WalkPath(std::vector<glm::vec3> path, std::function<void()> onEnd) {
     moveEnd = std::move(onEnd);
     posList = std::move(path);
@@ -63,6 +85,8 @@ void PassengerEx::WalkPath(std::vector<glm::vec3> path, std::function<void()> on
 
 void PassengerEx::GoToBus(BusEx* bus) {
     if (!bus) return;
+    // It walks off with the colour it has now, the colour of the bus that took it.
+    StopFlash();
     targetBus = bus;
     if (Pier* p = pier.Get()) posList.push_back(p->GetBoardPos(bus->waitPosIndex));
     boardEnd = [this] {
@@ -100,9 +124,10 @@ void PassengerEx::TurnFaceToCamera() {
 }
 
 void PassengerEx::FixedUpdate() {
+    if (randomColor) StepFlash(Time::FixedDeltaTime());
     // Standing still, most of the queue most of the time: no step until the next walk.
     if (!move) {
-        PauseFixedUpdate(true);
+        if (!randomColor) PauseFixedUpdate(true);
         return;
     }
     Pier* at = pier.Get();
@@ -112,7 +137,7 @@ void PassengerEx::FixedUpdate() {
     if (tempTarget.x == BusRules::kNoTarget) {
         if (posList.empty()) {
             move = false;
-            PauseFixedUpdate(true);
+            if (!randomColor) PauseFixedUpdate(true);
             if (boardEnd) {
                 auto end = std::move(boardEnd);
                 boardEnd = nullptr;

@@ -4,7 +4,9 @@
 // walk ends runs `boardEnd` (it reached a bus) or else `moveEnd` (it reached its queue place).
 // Created from "Prefab/RoleModel" by the board and handed to the pier (SetPier), which owns
 // the queue order; destroyed once seated. Without a pier it walks at the ordinary speed and
-// faces nothing in particular. Main thread only.
+// faces nothing in particular. While the passenger re-order runs it flashes: its colour really
+// changes every 0.3 s, until it is given its new one or walks off to a bus with the colour it
+// has then. Main thread only.
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -34,6 +36,10 @@ public:
     std::function<void()> boardEnd;
     // The animator's integer "State": 0 standing, 1 walking.
     int animState = 0;
+    // Flashing during the passenger re-order (PassengerColor itself changes).
+    bool randomColor = false;
+    float changeTime = 0.3f;
+    float changeCounting = 0;
     // Last trigger set on the animator ("Dance", "ShenLanYao", "Hello", "OnBoard").
     std::string lastTrigger;
 
@@ -42,6 +48,8 @@ public:
     // Shows colour `c` of the active mapping on the figure.
     void SetColor(int c);
     void SetFigureVisible(bool visible);
+    void StartFlash();
+    void StopFlash();
     bool FigureVisible() const;
     // Walks `path` from where the passenger stands (any current walk is dropped); `onEnd`
     // becomes `moveEnd`, after which the passenger stands (animator "State" 0).
@@ -63,6 +71,7 @@ private:
     Routine HideFaceLater();
     void TurnFaceToCamera();
     void ApplyYaw(float yaw);
+    void StepFlash(float dt);
 
     Handle<Pier> pier;
     std::string bodyPath = "Body";

@@ -114,6 +114,26 @@ void Pier::GetWaitPosAndCorner(int slot, glm::vec3& position, glm::vec3& corner)
     corner = w ? w->CornerPosition() : glm::vec3(0);
 }
 
+bool Pier::OfferToHelicopter(BusEx& bus) {
+    return events.LiftOnTap(bus);
+}
+
+void Pier::UnlockOneWaitPos() {
+    for (const Handle<WaitPosEx>& w : waitPosDic) {
+        if (w && w->lockType == LockType::Video && !w->isUnlock) {
+            w->isUnlock = true;
+            w->FlushUnlock();
+            return;
+        }
+    }
+}
+
+bool Pier::HasUnlockWaitPos() const {
+    return std::any_of(waitPosDic.begin(), waitPosDic.end(), [](const Handle<WaitPosEx>& w) {
+        return w && !w->IsVipPos && !w->isUnlock;
+    });
+}
+
 void Pier::ShowVipWaitPos() {
     if (WaitPosEx* w = GetWaitPos(BusRules::kVipSlot)) w->gameObject().SetActive(true);
 }
@@ -213,6 +233,8 @@ void Pier::CheckPassengerOnBoard() {
             // Each chosen passenger's seat is promised now, before it starts to walk.
             if (h && h->PassengerColor == vipBus->myColor) {
                 if (!vipBus->PromiseSeat()) break;
+                // Chosen for its colour: it keeps that colour on the way.
+                h->StopFlash();
                 chosen.push_back(h);
             }
         }

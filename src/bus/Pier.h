@@ -40,6 +40,10 @@ public:
     WaitPosEx* GetWaitPos(int slot) const;
     glm::vec3 GetBoardPos(int slot) const;
     void GetWaitPosAndCorner(int slot, glm::vec3& position, glm::vec3& corner) const;
+    // Keep-playing: opens the first locked Video slot (its lock picture hidden); none: nothing.
+    void UnlockOneWaitPos();
+    // Some slot other than the VIP slot is still locked.
+    bool HasUnlockWaitPos() const;
     void ShowVipWaitPos();
     void HideVipWaitPos();
     glm::vec3 GetVipWaitPos() const;
@@ -69,6 +73,9 @@ public:
     void CheckBoardEnd();
     bool IsFirstPassenger(const PassengerEx* passenger) const;
     float GetLevelCompleteRate() const;
+
+    // A tapped board bus: true when an armed, free helicopter takes it instead (the tap ends).
+    bool OfferToHelicopter(BusEx& bus);
 
     // Buses at the pier.
     // A bus stands in its slot: its colour's waiting list takes it, then boarding is tried.

@@ -18,6 +18,8 @@ public:
     virtual void BusArrived() = 0;
     // `bus` has driven away: forget and destroy it.
     virtual void BusGone(BusEx& bus) = 0;
+    // A board bus was tapped: true when the armed helicopter took it instead of the road.
+    virtual bool LiftOnTap(BusEx& bus) = 0;
     // The last bus of the leave queue has gone.
     virtual void LeaveQueueEmpty() = 0;
     // Every slot holds a bus the head cannot board and none is free, or nothing on the board

@@ -70,6 +70,11 @@ void WaitPosEx::OnClickUnlock() {
     BusServices::Behaviour(1000013, "ClickUnlockWaitPos");
 }
 
+void WaitPosEx::FlushUnlock() {
+    FindParts();
+    if (unlockBg) unlockBg->SetActive(false);
+}
+
 glm::vec3 WaitPosEx::CornerPosition() {
     FindParts();
     return corner ? corner->transform().Position() : transform().Position();

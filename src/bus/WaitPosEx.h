@@ -26,6 +26,9 @@ public:
     // Tap on a locked slot: pay 1000 coins to open it, or say that coins are short.
     void OnClickUnlock();
 
+    // Hides the lock picture; the tap collider stays on (taps on an open slot do nothing).
+    void FlushUnlock();
+
     bool HasBus() const { return static_cast<bool>(busEx); }
     // "BusWaitCorner": where a bus turns in; "WaitBoardPos": where passengers board.
     glm::vec3 CornerPosition();

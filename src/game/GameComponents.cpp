@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "bridge/BridgeComponents.h"
 #include "bus/BusComponents.h"
 #include "platform/templates/PlatformComponents.h"
 #include "progress/ProgressComponents.h"
@@ -9,6 +10,7 @@
 
 void RegisterGameComponents() {
     RegisterPlatformComponents();
+    RegisterBridgeComponents();
     RegisterShellComponents();
     RegisterProgressComponents();
     RegisterBusComponents();

@@ -2,36 +2,30 @@
 
 #include "platform/resources/Resources.h"
 #include "ship/NodeExample.h"
-#include "ship/ShipGameLogic.h"
+#include "ship/ShipBoard.h"
 
 namespace {
 
 using T = DisableMapNodeType;
 
-// The shape of a board cell, as the frame reads it; unblocked or missing cells read as open.
-struct BoardCell {
-    bool blocked = false;
-    int shape = static_cast<int>(T::BigFull);
-};
+}  // namespace
 
-BoardCell Board(int x, int y) {
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
+NodeDisableEx::BoardCell NodeDisableEx::Board(int x, int y) const {
     BoardCell c;
-    if (!logic) return c;
-    const Node* n = logic->MapGrid.At(x, y);
+    if (!board) return c;
+    const Node* n = board->Grid().At(x, y);
     if (!n) return c;
     c.blocked = n->Disable;
-    if (NodeExample* view = logic->GetMapNodeEx(x, y)) c.shape = view->roundDisable;
+    if (NodeExample* view = board->GetMapNodeEx(x, y)) c.shape = view->roundDisable;
     return c;
 }
-
-}  // namespace
 
 void NodeDisableEx::Awake() {
     Disable = gameObject().FindChild("Disable");
 }
 
-void NodeDisableEx::SetData(int x, int y, int gridX, int gridY) {
+void NodeDisableEx::SetData(int x, int y, int gridX, int gridY, const ShipBoard* owner) {
+    board = owner;
     selfX = x;
     selfY = y;
     sizeX = gridX;

@@ -4,7 +4,8 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "ship/NodeGrid.h"
-#include "ship/ShipGameLogic.h"
+#include "ship/ShipBoard.h"
+#include "ship/ShipSpriteBook.h"
 
 void NodeExample::Awake() {
     GameObject& self = gameObject();
@@ -14,6 +15,11 @@ void NodeExample::Awake() {
     for (int i = 0; i < 2; ++i) {
         tunnelLeftCount[i] = self.FindChild("TunnelCount/Digit" + std::to_string(i));
     }
+}
+
+void NodeExample::Bind(ShipBoard* owner, const ShipSpriteBook* pictures) {
+    board = owner;
+    sprites = pictures;
 }
 
 namespace {
@@ -49,7 +55,7 @@ void NodeExample::ReleasePassenger() {
         out->data->AddShipRole(data->shipRoleList.front());
         data->MinusShipRole();
         out->selfIsTunnelOutNodex = true;
-        if (ShipGameLogic::gameLogic) ShipGameLogic::gameLogic->CreateShipRole(out, this);
+        if (board) board->CreateShipRole(out, this);
     }
     RefreshTunnelCount();
 }
@@ -64,7 +70,7 @@ void NodeExample::RefreshTunnelCount() {
         countSprites[digitIndex] = "Sprite/NumFont/" + std::to_string(digit);
         if (GameObject* o = tunnelLeftCount[digitIndex].Get()) {
             o->SetActive(true);
-            ShipGameLogic::ShowSprite(o, countSprites[digitIndex]);
+            ShipSpriteBook::Show(sprites, o, countSprites[digitIndex]);
             if (movePos) o->transform().SetLocalPosition(pos);
         }
     };
@@ -111,9 +117,8 @@ bool NameHas(int v, const char* part) {
 
 Routine NodeExample::ChooseShape() {
     co_await NextFrame();
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
-    if (!logic || !data) co_return;
-    const NodeGrid& grid = logic->MapGrid;
+    if (!board || !data) co_return;
+    const NodeGrid& grid = board->Grid();
     const int x = data->X;
     const int y = data->Y;
     int v = ShapeBits(grid, x, y);
@@ -133,7 +138,7 @@ Routine NodeExample::ChooseShape() {
         const int nx = x + dx[d];
         const int ny = y + dy[d];
         if (!grid.Inside(nx, ny)) continue;
-        NodeExample* view = logic->GetMapNodeEx(nx, ny);
+        NodeExample* view = board->GetMapNodeEx(nx, ny);
         const int shape = view ? view->roundDisable : 15;
         const bool blocked = grid.At(nx, ny)->Disable;
         if (!blocked ||

@@ -1,8 +1,9 @@
 #pragma once
 // NodeExample: the view of one ship-mode cell or wait slot: the floor tile, the blocked-cell
 // shape, the tunnel picture and its count, and the links between a tunnel and the cell it
-// feeds. Lives on the "Prefab/MapNode" instance; created and destroyed by ShipGameLogic.
-// Main thread. Missing template children are skipped.
+// feeds. Lives on the "Prefab/MapNode" instance; created and destroyed by the board (cells)
+// or the pier (wait slots); board cells are bound to their board when created. Main thread.
+// Missing template children are skipped.
 #include "platform/core/Component.h"
 #include "ship/DisableMapNodeType.h"
 #include "ship/Node.h"
@@ -11,7 +12,9 @@
 #include <memory>
 #include <string>
 
+class ShipBoard;
 class ShipRoleInstance;
+class ShipSpriteBook;
 
 class NodeExample : public Component {
 public:
@@ -36,6 +39,9 @@ public:
     bool IsEmpty() const { return !ShipRoleInstance; }
     bool HasPassenger() const { return static_cast<bool>(ShipRoleInstance); }
 
+    // Board cells: the board they belong to (read for the shape, asked for the passengers a
+    // tunnel releases) and the pictures.
+    void Bind(ShipBoard* board, const ShipSpriteBook* sprites);
     // Shows the cell as its record says; a blocked cell picks its shape over the next frames.
     void ShowCell();
     // A passenger has left this cell: a tunnel feeding it sends its next passenger.
@@ -60,6 +66,8 @@ private:
     Routine ChooseShape();
     void CreateShape();
 
+    ShipBoard* board = nullptr;
+    const ShipSpriteBook* sprites = nullptr;
     std::array<std::string, 2> countSprites;
     bool shapeChosen = false;
 };

@@ -1,13 +1,12 @@
 #include "ship/ShipEx.h"
 
 #include "common/PublicConst.h"
-#include "common/Utility.h"
 #include "platform/log/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Animator.h"
 #include "ship/ShipFeedback.h"
-#include "ship/ShipGameLogic.h"
+#include "ship/ShipSpriteBook.h"
 
 namespace {
 std::string SeatPath(int seat) {
@@ -33,13 +32,17 @@ void ShipEx::Awake() {
 }
 
 void ShipEx::SetData(const ShipConfig& cfg) {
+    SetData(cfg, Links());
+}
+
+void ShipEx::SetData(const ShipConfig& cfg, Links levelLinks) {
+    links = std::move(levelLinks);
     config = cfg;
     capability = onboardCount = cfg.passengerCapacity;
     hasBoardReserved = 0;
     initHasReserved = cfg.reservedCount > 0;
-    const int skin = ShipGameLogic::gameLogic ? ShipGameLogic::gameLogic->ShipSkin() : 0;
-    hullSprite = "ShipSkin/" + std::to_string(skin) + "/" + std::to_string(cfg.color);
-    ShipGameLogic::ShowSprite(Child("Hull"), hullSprite);
+    hullSprite = "ShipSkin/" + std::to_string(links.shipSkin) + "/" + std::to_string(cfg.color);
+    ShipSpriteBook::Show(links.sprites, Child("Hull"), hullSprite);
     const bool known = cfg.color >= 0 && cfg.color < 10;
     const glm::vec4 tint = known ? PublicConst::ShipRoleColors[cfg.color] : PublicConst::GrayColor;
     for (int seat = 0; seat < kMaxSeats; ++seat) {
@@ -62,9 +65,7 @@ bool ShipEx::CanOnBoard(const ShipRole& role) const {
 void ShipEx::PassengerOnBoardStart(const ShipRole& role) {
     onboardCount -= 1;
     if (initHasReserved && role.isReserved) hasBoardReserved += 1;
-    if (onboardCount <= 0 && ShipGameLogic::gameLogic) {
-        ShipGameLogic::gameLogic->curBusDataFullTime = Utility::GetCurTimeStampMilli();
-    }
+    if (onboardCount <= 0 && links.lastSeatPromised) links.lastSeatPromised();
 }
 
 void ShipEx::PassengerOnBoardEnd(const ShipRole& role, bool fromWait) {
@@ -102,10 +103,7 @@ Routine ShipEx::HideStarLater(int seat) {
 
 Routine ShipEx::MoveQueueLater() {
     co_await WaitSeconds(0.5);
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
-    if (!logic) co_return;
-    if (config.ShowCupFlag) logic->collectFlagCount += 1;
-    logic->ShipMove(false);
+    if (links.seated) links.seated(config.ShowCupFlag);
 }
 
 void ShipEx::RefreshReservedFlag() {
@@ -121,14 +119,14 @@ void ShipEx::RefreshReservedFlag() {
     GameObject* number = Child("Flag/Count");
     if (left < 1) {
         flagSprite = "Sprite/GreenFlag";
-        ShipGameLogic::ShowSprite(flag, flagSprite);
+        ShipSpriteBook::Show(links.sprites, flag, flagSprite);
         flagNumberSprite.clear();
         if (number) number->SetActive(false);
     } else {
         flagSprite = "Sprite/Flag";
         flagNumberSprite = "Sprite/NumFont/" + std::to_string(left);
         if (number) number->SetActive(true);
-        ShipGameLogic::ShowSprite(number, flagNumberSprite);
+        ShipSpriteBook::Show(links.sprites, number, flagNumberSprite);
     }
 }
 

@@ -2,8 +2,9 @@
 // ShipEx: one ship of the ship-mode queue: its seats (some possibly reserved), its looks and
 // its sideways moves along the pier. Seats are promised when a passenger starts walking to the
 // ship (PassengerOnBoardStart) and filled when it arrives (PassengerOnBoardEnd); a full ship
-// asks the level to move the queue on. Lives on the ship prefab; created and destroyed by
-// ShipGameLogic. Main thread. A missing hull picture or template child logs and is skipped.
+// tells the pier, which moves the queue on. Lives on the ship prefab; created and destroyed by
+// the pier (ShipPier), which hands it its Links. Main thread. A missing hull picture or template
+// child logs and is skipped; a ship without links shows no pictures and tells no one.
 #include "config/ShipLevelCfg.h"
 #include "platform/core/Component.h"
 
@@ -13,9 +14,21 @@
 
 #include <glm/glm.hpp>
 
+class ShipSpriteBook;
+
 class ShipEx : public Component {
 public:
     static constexpr int kMaxSeats = 3;
+
+    // What the ship needs of its level, given when it is created.
+    struct Links {
+        const ShipSpriteBook* sprites = nullptr;
+        int shipSkin = 0;
+        // The last seat has been promised to a passenger on the way.
+        std::function<void()> lastSeatPromised;
+        // Every seat is filled and half a second has passed: the queue moves on.
+        std::function<void(bool showCupFlag)> seated;
+    };
 
     ShipConfig config;
     int capability = 0;    // seats not yet filled
@@ -28,6 +41,8 @@ public:
     std::function<void()> moveCallback;
     std::array<RoutineHandle, kMaxSeats> starHideCoroutines;
 
+    void SetData(const ShipConfig& cfg, Links links);
+    // A ship on its own (tests): no pictures, tells no one.
     void SetData(const ShipConfig& cfg);
     bool CanOnBoard(const ShipRole& role) const;
     void PassengerOnBoardStart(const ShipRole& role);
@@ -58,6 +73,7 @@ private:
     void RefreshReservedFlag();
     GameObject* Child(const std::string& path) const;
 
+    Links links;
     std::string hullSprite;
     std::string flagSprite;
     std::string flagNumberSprite;

@@ -8,9 +8,11 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Animator.h"
 #include "ship/NodeExample.h"
+#include "ship/NodeGrid.h"
 #include "ship/ShipEx.h"
 #include "ship/ShipFeedback.h"
-#include "ship/ShipGameLogic.h"
+#include "ship/ShipPassengerHost.h"
+#include "ship/ShipSpriteBook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +20,6 @@
 namespace {
 constexpr float kNoTarget = 999;
 constexpr float kWalkSpeed = PublicConst::ShipRoleMoveSpeed;
-constexpr float kOutlineWidth = PublicConst::PassengerOutLineWidth;
-const glm::vec4 kBlack{0, 0, 0, 1};
 }  // namespace
 
 GameObject* ShipRoleInstance::Child(const char* name) const {
@@ -62,27 +62,23 @@ void ShipRoleInstance::PlayAnimation(const char* child) const {
     if (auto* anim = o ? o->GetComponent<Animation>() : nullptr) anim->Play();
 }
 
-void ShipRoleInstance::SetData(NodeExample* cell) {
+void ShipRoleInstance::SetData(NodeExample* cell, IShipPassengerHost* host) {
+    level = host;
     initNodeEx = cell;
     initNode = cell ? cell->data : nullptr;
     if (!initNode || !initNode->GetShipRole()) return;
     shipRole = *initNode->GetShipRole();
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
-    if ((shipRole.isChained || shipRole.bombTimer > 0) && logic) {
-        const int x = initNode->X;
-        const int y = initNode->Y;
-        for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-            if (Node* n = logic->MapGrid.At(x + dx, y + dy)) roundClearInfo.emplace_back(n, 0);
+    if ((shipRole.isChained || shipRole.bombTimer > 0) && level) {
+        const NodeGrid& grid = level->Grid();
+        for (GridPoint p :
+             ShipRules::NeighbourCells({initNode->X, initNode->Y}, grid.Width(), grid.Height())) {
+            roundClearInfo.emplace_back(grid.At(p.x, p.y), 0);
         }
     }
     boxState = shipRole.curtainState;
-    bombStepCount = -1;
-    if (shipRole.bombTimer > 0) {
-        const bool neighbourHeld =
-            std::any_of(roundClearInfo.begin(), roundClearInfo.end(),
-                        [](auto& e) { return !e.first->shipRoleList.empty(); });
-        if (neighbourHeld) bombStepCount = shipRole.bombTimer;
-    }
+    const bool neighbourHeld = std::any_of(roundClearInfo.begin(), roundClearInfo.end(),
+                                           [](auto& e) { return !e.first->shipRoleList.empty(); });
+    bombStepCount = ShipRules::InitialBombSteps(shipRole.bombTimer, neighbourHeld);
     SetSizeState(1);
     bornMoveTime = -1;
     SetSecret();
@@ -97,112 +93,56 @@ void ShipRoleInstance::StartBornMove(const glm::vec3& from, const glm::vec3& cel
     transform().SetPosition(from);
 }
 
+std::vector<ShipRules::Side> ShipRoleInstance::Sides() const {
+    std::vector<ShipRules::Side> sides;
+    sides.reserve(roundClearInfo.size());
+    for (const auto& [node, count] : roundClearInfo) sides.push_back({count, node->IsWalkable()});
+    return sides;
+}
+
 int ShipRoleInstance::GetChainCount() {
-    if (!shipRole.isChained) {
-        chainCount = 0;
-        return 0;
-    }
-    int cleared = 0;
-    for (auto& [node, count] : roundClearInfo) {
-        if (count >= 1 && node->IsWalkable()) ++cleared;
-    }
-    chainCount = std::max(0, PublicConst::InitChainCount - cleared);
+    chainCount = ShipRules::ChainCount(shipRole.isChained, Sides());
     return chainCount;
 }
 
-bool ShipRoleInstance::RoundHasClearedOnce() {
-    if (bombHasClearOnce) return true;
-    for (auto& [node, count] : roundClearInfo) {
-        if (count >= 1 && node->IsWalkable()) {
-            bombHasClearOnce = true;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool ShipRoleInstance::GetCanGo(int& kind) {
-    kind = 0;
-    if (boxState == 1) {
-        kind = 1;
-        return false;
-    }
-    if (shipRole.isFrozen && frozenCount < 5) {
-        kind = 2;
-        return false;
-    }
-    if (GetChainCount() > 0) return false;
-    return animState >= 0;
+    const ShipRules::CanGo s = ShipRules::CanGoSummary(boxState, shipRole.isFrozen, frozenCount,
+                                                       GetChainCount(), animState);
+    kind = s.kind;
+    return s.able;
 }
 
 void ShipRoleInstance::CheckCanGo(bool initCheck) {
     if (move || isInWait || leaveInitNode || !initNode) return;
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
-
-    // A departure beside a chained or bomb passenger counts for that side.
-    if ((chainCount > 0 || shipRole.bombTimer > 0) && logic && logic->preBoardPassengerNode) {
+    const Node* departed = level ? level->LastDeparture() : nullptr;
+    if (ShipRules::CountsDepartures(chainCount, shipRole.bombTimer) && departed) {
         for (auto& [node, count] : roundClearInfo) {
-            if (node == logic->preBoardPassengerNode) count += 1;
+            if (node == departed) count += 1;
         }
     }
 
     if (shipRole.curtainState > 0) {
-        if (boxState != 0 && !initCheck) boxState = boxState == 1 ? 2 : 1;
+        boxState = ShipRules::NextCurtainState(boxState, initCheck);
         ShowCurtain();
     }
 
     const int chains = GetChainCount();
-    if (chains == 0) {
-        SetShown("chainSprite", false);
-        chainSprite.clear();
-    } else {
-        SetShown("chainSprite", true);
-        chainSprite = "Sprite/shenzi" + std::to_string(2 - chains);
-        ShipGameLogic::ShowSprite(Child("chainSprite"), chainSprite);
-    }
+    chainSprite = ShipRules::ChainPicture(chains);
+    SetShown("chainSprite", !chainSprite.empty());
+    if (!chainSprite.empty()) ShipSpriteBook::Show(Sprites(), Child("chainSprite"), chainSprite);
 
-    if (bombStepCount >= 0) {
-        SetShown("bombSprite", true);
-        if (!RoundHasClearedOnce()) {
-            SetShown("bombStepSprite", false);
-            bombNumberSprite.clear();
-        } else {
-            PlayAnimation("bombSprite");  // the pulse
-            if (preBombFlame) bombStepCount = std::max(0, bombStepCount - 1);
-            preBombFlame = true;
-            if (bombStepCount <= 2 && !warningPlaying) {
-                warningPlaying = true;
-                SetShown("bombSprite/4", true);
-                PlayAnimation("bombSprite/4");
-            }
-            SetShown("bombStepSprite", true);
-            bombNumberSprite = "Sprite/NumFont/" + std::to_string(bombStepCount);
-            ShipGameLogic::ShowSprite(Child("bombStepSprite"), bombNumberSprite);
-            bombSprite = "Sprite/zhadang2";
-            ShipGameLogic::ShowSprite(Child("bombSprite"), bombSprite);
-            if (GameObject* b = Child("bombSprite")) {
-                b->transform().SetLocalPosition({-0.015f, -0.049f, 0.02f});
-            }
-            SetShown("bombFlameEff", true);
-            if (bombStepCount == 0 && !bombRoutine.IsRunning()) {
-                SetShown("bombSprite/bomb", true);
-                bombRoutine = StartRoutine(BombExplode());
-            }
-        }
-    }
+    ShowBomb(ShipRules::EvaluateBomb({bombStepCount, bombHasClearOnce, preBombFlame},
+                                     ShipRules::AnySideCleared(Sides())));
 
     if (animState != -1) {
         CrackStep();
-        look.outlineWidth = kOutlineWidth;
-        look.outlineColor = kBlack;
+        look = ShipRules::AbleOutline(look);
         ApplyLook();
         return;
     }
 
-    bool able = true;
-    if (initNode->Y != 0) {
-        able = chains == 0 && logic && logic->CanReachExit(initNode);
-    }
+    const bool able = ShipRules::AbleToGo(initNode->Y, chains,
+                                          [&] { return level && level->CanReachExit(initNode); });
     if (!able) {
         SetSecret();
         if (shipRole.isFrozen) SetShown("iceSprite", true);
@@ -210,61 +150,79 @@ void ShipRoleInstance::CheckCanGo(bool initCheck) {
     }
     animState = 0;
     SetState(0);
-    look.outlineWidth = kOutlineWidth;
+    look.outlineWidth = PublicConst::PassengerOutLineWidth;
     SetSecret();
     CrackStep();
 }
 
+void ShipRoleInstance::ShowBomb(const ShipRules::BombTurn& turn) {
+    if (!turn.shown) return;
+    bombStepCount = turn.bomb.steps;
+    bombHasClearOnce = turn.bomb.lit;
+    preBombFlame = turn.bomb.litBefore;
+    SetShown("bombSprite", true);
+    if (!turn.counting) {
+        SetShown("bombStepSprite", false);
+        bombNumberSprite.clear();
+        return;
+    }
+    PlayAnimation("bombSprite");  // the pulse
+    if (turn.warning && !warningPlaying) {
+        warningPlaying = true;
+        SetShown("bombSprite/4", true);
+        PlayAnimation("bombSprite/4");
+    }
+    SetShown("bombStepSprite", true);
+    bombNumberSprite = "Sprite/NumFont/" + std::to_string(bombStepCount);
+    ShipSpriteBook::Show(Sprites(), Child("bombStepSprite"), bombNumberSprite);
+    bombSprite = "Sprite/zhadang2";
+    ShipSpriteBook::Show(Sprites(), Child("bombSprite"), bombSprite);
+    if (GameObject* b = Child("bombSprite")) {
+        b->transform().SetLocalPosition({-0.015f, -0.049f, 0.02f});
+    }
+    SetShown("bombFlameEff", true);
+    if (turn.explodes && !bombRoutine.IsRunning()) {
+        SetShown("bombSprite/bomb", true);
+        bombRoutine = StartRoutine(BombExplode());
+    }
+}
+
+const ShipSpriteBook* ShipRoleInstance::Sprites() const {
+    return level ? level->Sprites() : nullptr;
+}
+
 Routine ShipRoleInstance::BombExplode() {
     co_await WaitSeconds(1.0);
-    if (ShipGameLogic* logic = ShipGameLogic::gameLogic) logic->GameFail(1);
+    if (level) level->GameFail(1);
     bombStepCount = -1;
     SetShown("bombSprite", false);
 }
 
 void ShipRoleInstance::ShowCurtain() {
-    SetShown("boxes/close", boxState == 1);
-    SetShown("boxes/open", boxState == 2);
-    SetShown("Model/Body", boxState != 1);
+    const ShipRules::CurtainLook c = ShipRules::CurtainLookFor(boxState);
+    SetShown("boxes/close", c.closedShown);
+    SetShown("boxes/open", c.openShown);
+    SetShown("Model/Body", c.bodyShown);
 }
 
 void ShipRoleInstance::SetSecret() {
-    if (shipRole.isSecret && animState == -1) {
-        SetShown("isSecret", true);
-        look.tint = PublicConst::GrayColor;
-        look.outlineColor = PublicConst::GrayColor;
-        SetShown("isReserved1", false);
-        ApplyLook();
-        return;
-    }
-    shipRole.isSecret = false;
-    SetShown("isSecret", false);
-    const int c = shipRole.color;
-    const bool known = c >= 0 && c < 10;
-    look.tint = known ? PublicConst::ShipRoleColors[c] : PublicConst::GrayColor;
-    if (animState == -1) {
-        look.outlineWidth = 0.45f;
-        look.outlineColor = known ? PublicConst::ShipRoleOutLineColors[c] : PublicConst::GrayColor;
-    } else {
-        look.outlineWidth = kOutlineWidth;
-        look.outlineColor = kBlack;
-    }
-    look.emission = known && PublicConst::shipRoleOpenEmissions[c];
-    if (look.emission) {
-        look.emissionColor = PublicConst::shipRoleSkinEmissionColors[c];
-        look.glossiness = PublicConst::shipRoleSkinEmissionSmoothnesses[c];
-    }
-    SetShown("isReserved1", shipRole.isReserved);
+    const ShipRules::ColourDisplay d = ShipRules::ColourDisplayFor(look, shipRole, animState);
+    look = d.look;
+    if (d.revealed) shipRole.isSecret = false;
+    SetShown("isSecret", d.questionShown);
+    SetShown("isReserved1", d.reservedShown);
     ApplyLook();
 }
 
 void ShipRoleInstance::CrackStep() {
-    if (!shipRole.isFrozen) return;
-    SetShown("iceSprite", true);
-    if (frozenCount < 4) {
-        iceSprite = "Sprite/ice" + std::to_string(frozenCount + 1);
-        ShipGameLogic::ShowSprite(Child("iceSprite"), iceSprite);
-        if (GameObject* ice = Child("iceSprite")) {
+    const auto crack = ShipRules::CrackStep(shipRole.isFrozen, frozenCount);
+    if (!crack) return;
+    GameObject* ice = Child("iceSprite");
+    if (crack->iceShown) {
+        iceSprite = "Sprite/ice" + std::to_string(crack->picture);
+        SetShown("iceSprite", true);
+        ShipSpriteBook::Show(Sprites(), ice, iceSprite);
+        if (ice) {
             ice->transform().SetLocalPosition(
                 {0, PublicConst::IcePosY[frozenCount], PublicConst::IcePosZ[frozenCount]});
         }
@@ -272,35 +230,38 @@ void ShipRoleInstance::CrackStep() {
         iceSprite.clear();
         SetShown("iceSprite", false);
     }
-    frozenCount += 1;
+    frozenCount = crack->frozenCount;
 }
 
 void ShipRoleInstance::ResetBoxOrIce() {
-    if (boxState == 1) {
-        boxState = 0;
-        SetShown("boxes/close", false);
-        SetShown("boxes/open", false);
-        SetShown("Model/Body", true);
-    }
-    if (shipRole.isFrozen && frozenCount < 5) {
-        frozenCount = 5;
+    const ShipRules::Rescue r = ShipRules::StuckRescue(boxState, shipRole.isFrozen, frozenCount);
+    boxState = r.boxState;
+    if (r.curtainRemoved) ShowCurtain();
+    if (r.thawed) {
+        frozenCount = r.frozenCount;
         CrackStep();
     }
 }
 
 void ShipRoleInstance::ClickShipRole() {
     ShipFeedback::PlayVibration(120, 20);
-    if (move || bornMoveTime > 0 || isInWait || leaveInitNode || !initNode) return;
-    if (boxState == 1 || (shipRole.isFrozen && frozenCount < 5)) return Refuse();
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
-    if (!logic) return;
-    std::vector<Node*> path;
-    if (initNode->Y != 0) {
-        if (GetChainCount() > 0) return Refuse();
-        auto walk = logic->FindExitPath(initNode);
-        if (!walk) return Refuse();
-        path = std::move(*walk);
+    ShipRules::TapFacts facts;
+    facts.busy = move || bornMoveTime > 0 || isInWait || leaveInitNode || !initNode || !level;
+    facts.boxState = boxState;
+    facts.frozen = shipRole.isFrozen;
+    facts.frozenCount = frozenCount;
+    if (!facts.busy) {
+        facts.row = initNode->Y;
+        facts.chainCount = facts.row != 0 ? GetChainCount() : 0;
     }
+    std::vector<Node*> path;
+    const auto answer = ShipRules::AnswerTap(facts, [&] {
+        auto walk = level->FindExitPath(initNode);
+        if (walk) path = std::move(*walk);
+        return walk.has_value();
+    });
+    if (answer == ShipRules::TapAnswer::Ignore) return;
+    if (answer == ShipRules::TapAnswer::Refuse) return Refuse();
     ShipFeedback::PlayClip(AudioType::ClickCanGo);
     GoOnBoard(path);
 }
@@ -319,36 +280,33 @@ Routine ShipRoleInstance::AngerFace() {
 }
 
 void ShipRoleInstance::GoOnBoard(const std::vector<Node*>& path) {
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
     posList.clear();
-    for (Node* n : path) posList.push_back(logic->GetMapNodePathPos(n->X, n->Y));
-    ShipEx* ship = logic->GetCurBusEx();
+    for (Node* n : path) posList.push_back(level->GetMapNodePathPos(n->X, n->Y));
+    ShipEx* ship = level->GetCurBusEx();
     if (ship && ship->CanOnBoard(shipRole)) {
         GoToBus(ship, false);
         return;
     }
-    NodeExample* slot = logic->GetWaitPos();
+    NodeExample* slot = level->GetWaitPos();
     if (!slot) return;  // the line is full; the level has noted it
     isInWait = true;
     ClearBoardStates();
     posList.push_back(slot->transform().Position());
-    logic->AddShipRoleToWait(this);
+    level->AddShipRoleToWait(this);
     TakeOffCell();
     moveEnd = [this] {
         SetState(0);
         SetShown("isReserved1", shipRole.isReserved && !shipRole.isSecret);
-        if (ShipGameLogic::gameLogic) ShipGameLogic::gameLogic->CheckFail();
+        if (level) level->CheckFail();
     };
-    logic->preBoardPassengerNode = initNode;
-    logic->CheckAllPassengerCanGo();
+    level->Departed(initNode);
     move = true;
 }
 
 void ShipRoleInstance::GoToBus(ShipEx* ship, bool fromWaitLine) {
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
     ClearBoardStates();
     fromWait = fromWaitLine;
-    const glm::vec3 boardPoint = logic ? logic->boardPos : glm::vec3(0, 0, 1);
+    const glm::vec3 boardPoint = level ? level->BoardingPoint() : glm::vec3(0, 0, 1);
     posList.push_back(boardPoint);
     ship->PassengerOnBoardStart(shipRole);
     Handle<ShipEx> shipHandle(ship);
@@ -366,21 +324,18 @@ void ShipRoleInstance::GoToBus(ShipEx* ship, bool fromWaitLine) {
         StartRoutine(BoardLater(shipHandle, fromWaitLine));
     };
     if (!leaveInitNode) TakeOffCell();
-    if (!fromWaitLine && logic) {
-        logic->preBoardPassengerNode = initNode;
-        logic->CheckAllPassengerCanGo();
-    }
+    if (!fromWaitLine && level) level->Departed(initNode);
     move = true;
 }
 
 Routine ShipRoleInstance::BoardLater(Handle<ShipEx> ship, bool fromWaitLine) {
     co_await WaitSeconds(1.0 / 6.0);
-    ShipGameLogic* logic = ShipGameLogic::gameLogic;
+    IShipPassengerHost* host = level;
     const ShipRole role = shipRole;
     // The view is destroyed at the end of this frame; this routine still finishes its step.
-    if (logic) logic->RemovePassenger(this);
+    if (host) host->RemovePassenger(this);
     if (ship) ship->PassengerOnBoardEnd(role, fromWaitLine);
-    if (logic) logic->CheckLogicFail();
+    if (host) host->CheckLogicFail();
 }
 
 void ShipRoleInstance::ClearBoardStates() {
@@ -479,7 +434,7 @@ void ShipRoleInstance::ApplyLook() {
 }
 
 void ShipRoleInstance::OnDestroy() {
-    if (ShipGameLogic::gameLogic && initNodeEx && initNodeEx->shiRoleInst == this) {
+    if (initNodeEx && initNodeEx->shiRoleInst == this) {
         initNodeEx->shiRoleInst.Reset();
     }
 }

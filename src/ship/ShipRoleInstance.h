@@ -3,10 +3,12 @@
 // on, it answers taps, walks to the ship at the pier or to a wait slot, and carries the special
 // states (hidden colour, reserved seat, chain, curtain, bomb, ice) that every move re-evaluates
 // (CheckCanGo). Lives on the "Prefab/ShipRoleModel" instance under the passenger holder;
-// created by the grid build or a tunnel release, destroyed by ShipGameLogic (boarded, or the
-// level cleared). Main thread. Missing template children are skipped.
+// created by the board (ShipBoard) at the grid build or a tunnel release, which hands it its
+// level (IShipPassengerHost); destroyed by the level (boarded, or the level cleared). Main
+// thread. Missing template children are skipped; without a level it takes no taps.
 #include "config/ShipLevelCfg.h"
 #include "platform/core/Component.h"
+#include "ship/ShipRules.h"
 
 #include <functional>
 #include <string>
@@ -17,19 +19,14 @@
 
 class Node;
 class NodeExample;
+class IShipPassengerHost;
 class ShipEx;
+class ShipSpriteBook;
 
 class ShipRoleInstance : public Component {
 public:
     // What the passenger's materials show; applied to the body renderer when there is one.
-    struct Look {
-        glm::vec4 tint{1};
-        glm::vec4 outlineColor{0, 0, 0, 1};
-        float outlineWidth = 0.45f;
-        bool emission = false;
-        glm::vec4 emissionColor{0};
-        float glossiness = 0;
-    };
+    using Look = ShipRules::Look;
 
     ShipRole shipRole;
     Node* initNode = nullptr;
@@ -62,7 +59,7 @@ public:
     bool colliderEnabled = true;
     Look look;
 
-    void SetData(NodeExample* cell);
+    void SetData(NodeExample* cell, IShipPassengerHost* level);
     // Starts the glide out of a tunnel at `from` (world) towards the cell.
     void StartBornMove(const glm::vec3& from, const glm::vec3& cellPos);
     void CheckCanGo(bool initCheck);
@@ -71,7 +68,6 @@ public:
     void ResetBoxOrIce();
     bool GetCanGo(int& kind);
     int GetChainCount();
-    bool RoundHasClearedOnce();
 
     // Shown parts, for tests and the renderer.
     bool Shown(const char* child) const;
@@ -93,6 +89,8 @@ private:
     void SetSecret();
     void CrackStep();
     void ShowCurtain();
+    void ShowBomb(const ShipRules::BombTurn& turn);
+    std::vector<ShipRules::Side> Sides() const;
     void Refuse();
     void SetState(int value);
     void SetSizeState(int value);
@@ -105,6 +103,9 @@ private:
     Routine BombExplode();
     Routine BoardLater(Handle<ShipEx> ship, bool fromWaitLine);
 
+    const ShipSpriteBook* Sprites() const;
+
+    IShipPassengerHost* level = nullptr;
     std::string chainSprite;
     std::string bombNumberSprite;
     std::string bombSprite;

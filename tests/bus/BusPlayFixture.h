@@ -22,6 +22,8 @@ public:
     void OpenGameSceneView() override { ++gameViews; }
     void FlushIconProg() override { ++iconFlushes; }
     void SetItemCount() override { ++itemCounts; }
+    void ShowVipItemBtnAnim(const std::string& trigger) override { vipTriggers.push_back(trigger); }
+    void HideDirBoardTip() override { ++dirBoardTipsHidden; }
     void OpenFinishView() override { ++finishViews; }
     void OpenFailView() override { ++failViews; }
     void FloatingText(const std::string& key) override { messages.push_back(key); }
@@ -29,6 +31,8 @@ public:
 
     int gameViews = 0, iconFlushes = 0, itemCounts = 0, finishViews = 0, failViews = 0;
     std::vector<std::string> messages;
+    std::vector<std::string> vipTriggers;
+    int dirBoardTipsHidden = 0;
 };
 
 // Fixture level indexes (tests/fixtures/bus/Config/levelconfig.json).
@@ -41,15 +45,18 @@ enum FixtureLevel {
     kCrowd = 5,
     kDown = 6,
     kBench = 7,
-    kTunnel = 8,
-    kCages = 9,
-    kKeys = 10,
-    kSlider = 11,
-    kSpecial = 12,
-    kBadPieces = 13,
-    kUnplayable = 14,
-    kTooFew = 15,
-    kTooMany = 16
+    kLift = 8,
+    kReorder = 9,
+    kForty = 10,
+    kTunnel = 11,
+    kCages = 12,
+    kKeys = 13,
+    kSlider = 14,
+    kSpecial = 15,
+    kBadPieces = 16,
+    kUnplayable = 17,
+    kTooFew = 18,
+    kTooMany = 19
 };
 
 // The resources root used by bus tests and benchmarks (built once per process).

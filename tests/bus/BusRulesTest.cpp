@@ -1,5 +1,7 @@
 #include "bus/BusRules.h"
 
+#include "DrawSequence.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,15 +13,6 @@ namespace {
 const glm::vec3 kBoard{-7, 0, 27};
 const glm::vec3 kCorner{5, 0, 28};
 
-// A draw source that hands out a fixed sequence, cycling.
-struct Sequence {
-    std::vector<int> values;
-    size_t next = 0;
-    int operator()(int lo, int hi) {
-        const int v = values[next++ % values.size()];
-        return std::clamp(v, lo, hi - 1);
-    }
-};
 }  // namespace
 
 // Queue places: the row runs along +x from the head, the column along +z from the corner, and
@@ -126,24 +119,24 @@ TEST(BusRulesTest, PassengersLeftDigits) {
 // The colour shuffle keeps draws it has not seen and skips repeats, so the result is a
 // permutation in draw order.
 TEST(BusRulesTest, ColorPermutationSkipsRepeats) {
-    Sequence seq{{3, 3, 7, 0, 7, 1, 2, 4, 5, 6, 8, 9}};
+    DrawSequence seq{{3, 3, 7, 0, 7, 1, 2, 4, 5, 6, 8, 9}};
     const auto perm = DrawColorPermutation(std::ref(seq));
     EXPECT_EQ(perm, (std::array<int, 10>{3, 7, 0, 1, 2, 4, 5, 6, 8, 9}));
-    Sequence stuck{{4}};
+    DrawSequence stuck{{4}};
     const auto fallback = DrawColorPermutation(std::ref(stuck));
     EXPECT_EQ(std::set<int>(fallback.begin(), fallback.end()).size(), 10u);
 }
 
 // Cups: distinct pieces, never a tunnel, and no endless draw when pieces run out.
 TEST(BusRulesTest, CupChoice) {
-    Sequence seq{{1, 1, 0, 2, 3}};
+    DrawSequence seq{{1, 1, 0, 2, 3}};
     // Piece 0 is a tunnel: the second draw of 1 and the tunnel are skipped.
     EXPECT_EQ(ChooseCupPieces({true, false, false, false}, 2, std::ref(seq)),
               (std::vector<int>{1, 2}));
-    Sequence any{{0, 1, 2, 3}};
+    DrawSequence any{{0, 1, 2, 3}};
     EXPECT_EQ(ChooseCupPieces({true, false, true}, 2, std::ref(any)), (std::vector<int>{1}));
     EXPECT_TRUE(ChooseCupPieces({true, true}, 2, std::ref(any)).empty());
     EXPECT_TRUE(ChooseCupPieces({}, 2, std::ref(any)).empty());
-    Sequence stuck{{1}};
+    DrawSequence stuck{{1}};
     EXPECT_EQ(ChooseCupPieces({false, false, false}, 3, std::ref(stuck)).size(), 3u);
 }

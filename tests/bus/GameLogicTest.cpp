@@ -2,6 +2,7 @@
 // another try rebuilding the level in place.
 #include "BusPlayFixture.h"
 
+#include "bus/BoosterRules.h"
 #include "bus/BusEx.h"
 #include "bus/GameLogic.h"
 #include "bus/PassengerEx.h"
@@ -10,6 +11,8 @@
 #include "bus/WaitPosEx.h"
 #include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "progress/PlayerInfoCtrl.h"
 
 namespace {
 class GameLogicTest : public BusPlayFixture {};
@@ -104,5 +107,50 @@ TEST_F(GameLogicTest, ClearMapRebuildsTheSpecialPieces) {
     EXPECT_EQ(logic.BusParent()->ChildCount(), 10 + 3);
     Driver().StepSeconds(2.0);
     for (const auto& lock : logic.Board().Keys().LockBuses()) EXPECT_TRUE(lock->isCageLock);
+}
+
+// Keep-playing opens the locked slots one at a time (lock picture hidden, tap collider kept,
+// taps on it then ignored) and re-orders the queue; with no slot left locked it only re-orders.
+TEST_F(GameLogicTest, KeepPlayingOpensOneSlotThenOnlyReorders) {
+    GameLogic& logic = StartLevel(kForty);
+    auto queueColours = [&] {
+        std::vector<int> colours;
+        for (const auto& p : logic.Queue()) colours.push_back(p->PassengerColor);
+        return colours;
+    };
+    auto reordered = [&] { return !logic.Boosters().passengerColorState; };
+    EXPECT_TRUE(logic.HasUnlockWaitPos());
+    logic.KeepPlaying();
+    EXPECT_TRUE(logic.Boosters().passengerColorState);
+    EXPECT_TRUE(Slot(6)->isUnlock);
+    EXPECT_FALSE(Slot(6)->gameObject().FindChild("UnlockBg")->ActiveSelf());
+    EXPECT_TRUE(Slot(6)->gameObject().GetComponent<BoxCollider>()->Enabled());
+    EXPECT_FALSE(Slot(7)->isUnlock);
+    EXPECT_TRUE(logic.HasUnlockWaitPos());
+    ASSERT_TRUE(StepUntil(reordered, 3));
+    // Without coins a tap on the locked slot says so; on the opened one it does nothing.
+    PlayerInfoCtrl::SaveCoinCount(0);
+    TapObject(Slot(7)->gameObject());
+    EXPECT_EQ(screens.Count("unlockWaitPosNotEnoughCoin"), 1);
+    TapObject(Slot(6)->gameObject());
+    EXPECT_EQ(screens.messages.size(), 1u);
+
+    logic.KeepPlaying();
+    EXPECT_TRUE(Slot(7)->isUnlock);
+    EXPECT_FALSE(logic.HasUnlockWaitPos());
+    ASSERT_TRUE(StepUntil(reordered, 3));
+
+    // Nothing left to open: the slots stay as they are, the queue is re-ordered all the same.
+    std::vector<int> shuffled = queueColours();
+    std::reverse(shuffled.begin(), shuffled.end());
+    for (size_t i = 0; i < shuffled.size(); ++i) logic.Queue()[i]->SetColor(shuffled[i]);
+    std::vector<int> expected =
+        BoosterRules::GroupByFirstAppearance({shuffled.begin(), shuffled.begin() + 30});
+    expected.insert(expected.end(), shuffled.begin() + 30, shuffled.end());
+    logic.KeepPlaying();
+    EXPECT_FALSE(Slot(0)->isUnlock);
+    EXPECT_FALSE(logic.HasUnlockWaitPos());
+    ASSERT_TRUE(StepUntil(reordered, 3));
+    EXPECT_EQ(queueColours(), expected);
 }
 }  // namespace

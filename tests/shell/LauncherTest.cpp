@@ -32,7 +32,8 @@ RunResult RunGame(const std::string& args) {
 
 TEST(Launcher, BadOptionsPrintUsageAndExitTwo) {
     // A typo on the command line is reported with the usage text, never ignored.
-    for (const char* args : {"--bogus", "--window 12", "--window axb", "--frames -3", "--scene"}) {
+    for (const char* args : {"--bogus", "--window 12", "--window axb", "--frames -3", "--scene",
+                             "--events"}) {
         const RunResult r = RunGame(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_NE(r.output.find("usage: buspier"), std::string::npos) << args;
@@ -50,6 +51,20 @@ TEST(Launcher, WritesAScreenshotOfTheChosenFrameWithoutADisplay) {
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 100u);
     EXPECT_TRUE(std::filesystem::exists(dir.File("prefs.db")));  // the profile lives there
+}
+
+TEST(Launcher, TheEventsOptionOpensItsJournalAndWithoutItNothingIsWritten) {
+    // QA's event journal is created (appended to) only when asked for.
+    TempDir dir;
+    const std::string events = dir.File("events.jsonl");
+    RunResult r = RunGame("--data-dir " + dir.Path() + " --window 200x300 --frames 3");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(events));
+    r = RunGame("--data-dir " + dir.Path() + " --window 200x300 --frames 3 --events " + events);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(events));
+    r = RunGame("--data-dir " + dir.Path() + " --frames 3 --events " + dir.File("no/such/dir"));
+    EXPECT_NE(r.output.find("main: cannot write the events to"), std::string::npos) << r.output;
 }
 
 TEST(Launcher, AnUnknownSceneFailsClearly) {

@@ -115,7 +115,7 @@ TEST_F(NodeExampleTest, RowZeroIsNeverBigFull) {
     EXPECT_EQ(Cell(1, 1)->Shape(), DisableMapNodeType::BigFull);
     EXPECT_EQ(Cell(0, 1)->Shape(), DisableMapNodeType::BigFull);
     for (int x = 0; x < 3; ++x) {
-        EXPECT_EQ(NodeExample::ShapeBits(Logic().MapGrid, x, 0) & DisableBits::Up, 0) << x;
+        EXPECT_EQ(NodeExample::ShapeBits(Logic().Grid(), x, 0) & DisableBits::Up, 0) << x;
         EXPECT_EQ(Cell(x, 0)->Shape(), DisableMapNodeType::Two2) << x;
     }
 }
@@ -123,12 +123,6 @@ TEST_F(NodeExampleTest, RowZeroIsNeverBigFull) {
 // The frame's fixed places: open corners by the pier, the bottom row, the outer columns.
 TEST_F(NodeExampleTest, FrameShapes) {
     Play(LevelBuilder(3, 2).Block(0, 0).Ship(0, 1));
-    auto frameAt = [&](int i, int j) -> NodeDisableEx* {
-        for (auto& f : Logic().frameEx) {
-            if (f && f->selfX == i && f->selfY == j) return f.Get();
-        }
-        return nullptr;
-    };
     using T = DisableMapNodeType;
     struct Case {
         int i, j;
@@ -139,7 +133,7 @@ TEST_F(NodeExampleTest, FrameShapes) {
          {Case{3, 0, T::Two2}, Case{7, 0, T::Corner3}, Case{1, 0, T::Side2}, Case{3, 1, T::Side3},
           Case{7, 1, T::Side1}, Case{0, 1, T::BigFull}, Case{5, 2, T::Side2}, Case{3, 2, T::Cross},
           Case{9, 2, T::BigFull}, Case{5, 3, T::BigBottomSide}}) {
-        NodeDisableEx* f = frameAt(c.i, c.j);
+        NodeDisableEx* f = FrameCell(c.i, c.j);
         ASSERT_NE(f, nullptr) << c.i << "," << c.j;
         EXPECT_TRUE(f->ShapeChosen());
         EXPECT_EQ(f->Shape(), c.shape) << c.i << "," << c.j << " got " << EnumName(f->Shape());

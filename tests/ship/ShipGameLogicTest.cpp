@@ -25,19 +25,7 @@
 
 namespace {
 
-class ShipGameLogicTest : public ShipLevelFixture {
-protected:
-    // One move: the passenger on (x, y) leaves the board and everything settles.
-    void Move(int x, int y) {
-        ASSERT_TRUE(TapRole(x, y)) << x << "," << y;
-        Settle();
-    }
-    int WaitingCount() {
-        int n = 0;
-        for (auto& slot : Logic().WaitPosLine) n += slot && slot->HasPassenger();
-        return n;
-    }
-};
+class ShipGameLogicTest : public ShipLevelFixture {};
 
 ShipRole With(int color, void (*tweak)(ShipRole&)) {
     ShipRole r{color};
@@ -84,16 +72,17 @@ TEST_F(ShipGameLogicTest, BuildPlacesCellsPassengersAndSlotsAtScaledPositions) {
     ShipRoleInstance* role = RoleAt(2, 3);
     ASSERT_NE(role, nullptr);
     EXPECT_NEAR(glm::distance(role->transform().Position(), world), 0, 1e-5);
-    ASSERT_EQ(Logic().WaitPosLine.size(), 7u);
+    EXPECT_EQ(WaitSlot(7), nullptr);
     for (int a = -3; a <= 3; ++a) {
-        NodeExample* slot = Logic().WaitPosLine[a + 3].Get();
+        NodeExample* slot = WaitSlot(a + 3);
+        ASSERT_NE(slot, nullptr) << a;
         EXPECT_EQ(slot->gameObject().Name(), "WaitPos" + std::to_string(a));
         EXPECT_NEAR(slot->transform().Position().x, s * a, 1e-5);
         EXPECT_NEAR(slot->transform().Position().z, s - 1, 1e-5);
         EXPECT_TRUE(slot->IsEmpty());
     }
     // Frame: four columns each side and two rows below: (7 + 8) x (7 + 2) minus the board.
-    EXPECT_EQ(Logic().frameEx.size(), 15u * 9u - 49u);
+    EXPECT_EQ(FrameCellCount(), 15 * 9 - 49);
 }
 
 // Ships wait in file order one skin offset apart and move up so that the first is at the pier.
@@ -101,9 +90,10 @@ TEST_F(ShipGameLogicTest, ShipQueueMovesUpToThePier) {
     Play(LevelBuilder(3, 3).Passenger(1, 1, 0).Ship(0, 1).Ship(1, 2).Ship(2, 3));
     Driver().StepSeconds(0.6);
     const float o = ShipGameLogic::skinOffsetX[0];
-    ASSERT_EQ(Logic().BusExList.size(), 3u);
+    const std::vector<ShipEx*> ships = Ships();
+    ASSERT_EQ(ships.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        ShipEx* ship = Logic().BusExList[i].Get();
+        ShipEx* ship = ships[i];
         EXPECT_EQ(ship->config.color, static_cast<int>(i));
         EXPECT_EQ(ship->config.passengerCapacity, static_cast<int>(i) + 1);
         EXPECT_FALSE(ship->move);
@@ -130,15 +120,15 @@ TEST_F(ShipGameLogicTest, WalksAvoidTunnelsAndOccupiedCells) {
     std::vector<std::pair<int, int>> exits;
     for (Node* n : Logic().GetEndPosList()) exits.emplace_back(n->X, n->Y);
     EXPECT_EQ(exits, (std::vector<std::pair<int, int>>{{1, 0}, {3, 0}}));
-    Node* walker = Logic().MapGrid.At(2, 2);
-    EXPECT_FALSE(Logic().FindPath(walker, Logic().MapGrid.At(1, 0)));
+    Node* walker = Logic().Grid().At(2, 2);
+    EXPECT_FALSE(Logic().FindPath(walker, Logic().Grid().At(1, 0)));
     auto walk = Logic().FindExitPath(walker);
     ASSERT_TRUE(walk);
     ASSERT_EQ(walk->size(), 4u);
     EXPECT_EQ(walk->front(), walker);
-    EXPECT_EQ(walk->back(), Logic().MapGrid.At(3, 0));
+    EXPECT_EQ(walk->back(), Logic().Grid().At(3, 0));
     for (size_t i = 1; i < walk->size(); ++i) EXPECT_TRUE((*walk)[i]->IsWalkable()) << i;
-    PlainListPathSearch plain(Logic().MapGrid.Walkability());
+    PlainListPathSearch plain(Logic().Grid().Walkability());
     auto expected = plain.ShortestExitPath({2, 2}, {{1, 0}, {3, 0}});
     ASSERT_TRUE(expected);
     ASSERT_EQ(expected->size(), walk->size());
@@ -156,7 +146,7 @@ TEST_F(ShipGameLogicTest, WalksAvoidTunnelsAndOccupiedCells) {
         const glm::vec3 cell = Logic().GetMapNodePathPos((*walk)[i]->X, (*walk)[i]->Y);
         EXPECT_NEAR(glm::distance(role->posList[i], cell), 0, 1e-5) << i;
     }
-    EXPECT_NEAR(glm::distance(role->posList[4], Logic().boardPos), 0, 1e-5);
+    EXPECT_NEAR(glm::distance(role->posList[4], Logic().BoardingPoint()), 0, 1e-5);
 }
 
 // Boarding every passenger sails the last ship to x = 12; the win effect shows at once and
@@ -197,10 +187,10 @@ TEST_F(ShipGameLogicTest, PromisedLastSeatSendsTheNextPassengerToWait) {
     EXPECT_FALSE(first->isInWait);
     EXPECT_TRUE(second->isInWait);
     EXPECT_EQ(PierShip()->onboardCount, 0);
-    EXPECT_EQ(Logic().WaitPosLine[0]->ShipRoleInstance.Get(), second);
-    ASSERT_TRUE(Driver().StepUntil([&] { return Logic().BusExList.size() == 1; }, 5));
-    EXPECT_TRUE(Logic().WaitPosLine[0]->IsEmpty());
-    EXPECT_TRUE(Logic().waitShipRoleList.empty());
+    EXPECT_EQ(WaitSlot(0)->ShipRoleInstance.Get(), second);
+    ASSERT_TRUE(Driver().StepUntil([&] { return Ships().size() == 1; }, 5));
+    EXPECT_TRUE(WaitSlot(0)->IsEmpty());
+    EXPECT_EQ(WaitingCount(), 0);
     EXPECT_TRUE(secondHandle && secondHandle->move && secondHandle->fromWait);
     ASSERT_TRUE(Driver().StepUntil([&] { return screens.Count("finish") == 1; }, 10));
     EXPECT_EQ(screens.Count("fail0"), 0);
@@ -215,16 +205,18 @@ TEST_F(ShipGameLogicTest, SeventhWaitSlotLosesOnArrival) {
     const std::vector<std::pair<int, int>> taps = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}};
     for (auto [x, y] : taps) Move(x, y);
     EXPECT_EQ(WaitingCount(), 6);
-    EXPECT_FALSE(Logic().waitFull);
     EXPECT_EQ(screens.Count("fail0"), 0);
     ASSERT_TRUE(TapRole(2, 1));
-    ShipRoleInstance* seventh = Logic().waitShipRoleList.back().Get();
-    EXPECT_TRUE(Logic().waitFull);  // noted when the slot is taken, before the walk ends
-    EXPECT_GT(Logic().waitPosDataFullTime, 0);
+    ShipRoleInstance* seventh = WaitSlot(6)->ShipRoleInstance.Get();
+    ASSERT_NE(seventh, nullptr);
+    // The line is full from the moment the slot is taken, before the walk ends: an eighth
+    // passenger tapped now stays where it is.
+    ASSERT_TRUE(TapRole(3, 1));
+    EXPECT_FALSE(RoleAt(3, 1)->move);
+    EXPECT_EQ(screens.Count("fail0"), 0);
     ASSERT_TRUE(Driver().StepUntil([&] { return !seventh->move; }, 5));
     EXPECT_EQ(screens.Count("fail0"), 1);
     EXPECT_GT(PierShip()->onboardCount, 0);
-    EXPECT_TRUE(Logic().failOpen);
     ASSERT_TRUE(TapRole(3, 1));  // no free slot: nothing moves
     EXPECT_NE(RoleAt(3, 1), nullptr);
     EXPECT_FALSE(RoleAt(3, 1)->move);
@@ -253,25 +245,23 @@ TEST_F(ShipGameLogicTest, FullLineAfterLastSeatPromisedLooksAtTheNextShip) {
             Move(x, y);
         ASSERT_EQ(WaitingCount(), 6);
         ASSERT_TRUE(TapRole(0, 0));  // to the pier ship: its last seat is promised
-        EXPECT_GT(Logic().curBusDataFullTime, 0);
+        EXPECT_EQ(PierShip()->onboardCount, 0);
         Driver().StepFrame();
         ASSERT_TRUE(TapRole(0, 1));  // into the seventh slot
-        EXPECT_TRUE(Logic().waitFull);
-        EXPECT_LT(Logic().curBusDataFullTime, Logic().waitPosDataFullTime);
-        ShipRoleInstance* seventh = Logic().waitShipRoleList.back().Get();
+        ShipRoleInstance* seventh = WaitSlot(6)->ShipRoleInstance.Get();
+        ASSERT_NE(seventh, nullptr);
         ASSERT_TRUE(Driver().StepUntil([&] { return !seventh->move; }, 5));
         EXPECT_EQ(screens.Count("fail0"), c.loses ? 1 : 0);
         if (!c.loses) {
-            ShipRoleInstance* first = Logic().WaitPosLine[0]->ShipRoleInstance.Get();
+            ShipRoleInstance* first = WaitSlot(0)->ShipRoleInstance.Get();
             ASSERT_NE(first, nullptr);
             Handle<ShipRoleInstance> firstHandle(first);
             // The full pier ship sails; the next one moves up and takes the first waiting
             // passenger.
-            ASSERT_TRUE(Driver().StepUntil([&] { return Logic().BusExList.size() == 2; }, 5));
+            ASSERT_TRUE(Driver().StepUntil([&] { return Ships().size() == 2; }, 5));
             EXPECT_EQ(PierShip()->config.color, 1);
             EXPECT_TRUE(firstHandle && firstHandle->move);
-            EXPECT_FALSE(Logic().waitFull);
-            EXPECT_EQ(Logic().waitPosDataFullTime, -1);
+            EXPECT_TRUE(WaitSlot(0)->IsEmpty());
             EXPECT_EQ(WaitingCount(), 6);
             Settle();
             EXPECT_EQ(screens.Count("fail0"), 0);
@@ -336,11 +326,11 @@ TEST_F(ShipGameLogicTest, TryAgainRestoresTheSameLevel) {
              .Ship(2, 2));
     auto snapshot = [&] {
         std::map<std::tuple<int, int>, int> roles;
-        for (auto& h : Logic().shiRoleInstList) {
-            if (h && !h->leaveInitNode) roles[{h->initNode->X, h->initNode->Y}] = h->shipRole.color;
+        for (ShipRoleInstance* h : Passengers()) {
+            if (!h->leaveInitNode) roles[{h->initNode->X, h->initNode->Y}] = h->shipRole.color;
         }
         std::vector<std::pair<int, int>> ships;
-        for (auto& h : Logic().BusExList) ships.emplace_back(h->config.color, h->onboardCount);
+        for (ShipEx* h : Ships()) ships.emplace_back(h->config.color, h->onboardCount);
         return std::tuple(roles, ships, Cell(0, 2)->TunnelCountText());
     };
     Driver().StepSeconds(0.6);
@@ -353,13 +343,13 @@ TEST_F(ShipGameLogicTest, TryAgainRestoresTheSameLevel) {
 
     Logic().ResetFailOpend();
     Logic().ClearMap();
-    EXPECT_FALSE(Logic().failOpen);
-    EXPECT_FALSE(Logic().waitFull);
     Driver().StepSeconds(0.6);
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(Logic().collectFlagCount, 0);
-    EXPECT_TRUE(Logic().waitShipRoleList.empty());
-    EXPECT_EQ(Logic().WaitPosLine.size(), 7u);
+    EXPECT_EQ(Logic().CollectFlagCount(), 0);
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_NE(WaitSlot(i), nullptr) << i;
+        EXPECT_TRUE(WaitSlot(i)->IsEmpty()) << i;
+    }
     // Old views are gone: one view per cell name, one frame set.
     GameObject* mapParent = GameObject::Find("MapParent");
     ASSERT_NE(mapParent, nullptr);
@@ -367,8 +357,7 @@ TEST_F(ShipGameLogicTest, TryAgainRestoresTheSameLevel) {
     for (int i = 0; i < mapParent->ChildCount(); ++i)
         cellViews += mapParent->GetChild(i)->Name() == "x1_y1";
     EXPECT_EQ(cellViews, 1);
-    EXPECT_EQ(GameObject::Find("RoleParent")->ChildCount(),
-              static_cast<int>(Logic().shiRoleInstList.size()));
+    EXPECT_EQ(GameObject::Find("RoleParent")->ChildCount(), static_cast<int>(Passengers().size()));
     EXPECT_EQ(Prefs::Keys(), keys);
     EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), coins);
     EXPECT_EQ(PlayerInfoCtrl::shipCurLevel(), 0);
@@ -455,8 +444,7 @@ TEST_F(ShipGameLogicTest, FixtureLevelsPlayToTheWin) {
             ShipEx* ship = PierShip();
             ShipRoleInstance* seated = nullptr;
             ShipRoleInstance* waiting = nullptr;
-            for (auto& h : Logic().shiRoleInstList) {
-                ShipRoleInstance* r = h.Get();
+            for (ShipRoleInstance* r : Passengers()) {
                 int kind = 0;
                 if (!r || r->leaveInitNode || r->move || !r->GetCanGo(kind)) continue;
                 if (ship && ship->CanOnBoard(r->shipRole)) {
@@ -479,10 +467,10 @@ TEST_F(ShipGameLogicTest, FixtureLevelsPlayToTheWin) {
         }
         ASSERT_TRUE(Driver().StepUntil([&] { return screens.Count("finish") == 1; }, 5));
         EXPECT_EQ(moves, c.moves);
-        EXPECT_TRUE(Logic().shiRoleInstList.empty());
-        EXPECT_TRUE(Logic().waitShipRoleList.empty());
-        EXPECT_TRUE(Logic().BusExList.empty());
-        EXPECT_EQ(Logic().collectFlagCount, c.flags);
+        EXPECT_TRUE(Passengers().empty());
+        EXPECT_EQ(WaitingCount(), 0);
+        EXPECT_TRUE(Ships().empty());
+        EXPECT_EQ(Logic().CollectFlagCount(), c.flags);
         screens.calls.clear();
     }
 }

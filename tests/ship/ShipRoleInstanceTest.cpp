@@ -11,14 +11,7 @@
 
 namespace {
 
-class ShipRoleInstanceTest : public ShipLevelFixture {
-protected:
-    // One move: the passenger on (x, y) leaves the board; then everything settles.
-    void Move(int x, int y) {
-        ASSERT_TRUE(TapRole(x, y)) << x << "," << y;
-        Settle();
-    }
-};
+class ShipRoleInstanceTest : public ShipLevelFixture {};
 
 ShipRole Curtain(int state) {
     ShipRole r{0};

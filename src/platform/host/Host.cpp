@@ -1,6 +1,7 @@
 #include "platform/host/Host.h"
 
 #include "platform/core/StaticState.h"
+#include "platform/host/HostBridge.h"
 #include "platform/log/Log.h"
 
 #include <set>
@@ -10,10 +11,11 @@ std::set<std::string, std::less<>>& Warned() {
     static std::set<std::string, std::less<>> warned;
     return warned;
 }
+bool quitRequested = false;
 }  // namespace
 
 bool Host::IsAvailable() {
-    return false;
+    return HostBridge::Get().IsPresent();
 }
 
 bool Host::WarnAbsentOnce(std::string_view feature) {
@@ -27,8 +29,21 @@ std::string Host::PackageIdentifier() {
     return "com.buspier.desktop";
 }
 
-[[maybe_unused]] const bool joinedHost = StaticState::Join("Host", &Host::ResetWarnings);
+void Host::RequestQuit() {
+    quitRequested = true;
+}
+
+bool Host::QuitRequested() {
+    return quitRequested;
+}
+
+[[maybe_unused]] const bool joinedHost = StaticState::Join("Host", &Host::Reset);
 
 void Host::ResetWarnings() {
     Warned().clear();
+}
+
+void Host::Reset() {
+    ResetWarnings();
+    quitRequested = false;
 }

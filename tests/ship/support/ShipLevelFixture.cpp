@@ -2,6 +2,7 @@
 
 #include "platform/loop/Time.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "ship/NodeDisableEx.h"
 #include "ship/NodeExample.h"
 #include "ship/ShipEx.h"
 #include "ship/ShipGameLogic.h"
@@ -98,10 +99,8 @@ int RecordingShipScreens::Count(const std::string& what) const {
 
 ShipResourcesRoot::ShipResourcesRoot() {
     const fs::path game(BUSPIER_RESOURCES_DIR);
-    for (const char* folder : {"Prefab", "Scene", "Sprite", "ShipSkin"}) {
-        if (fs::exists(game / folder))
-            fs::create_directory_symlink(game / folder, fs::path(dir.Path()) / folder);
-    }
+    for (const char* folder : {"Prefab", "Scene", "Sprite", "ShipSkin"})
+        if (fs::exists(game / folder)) dir.Link(game / folder, folder);
 }
 
 ShipLevelFixture::ShipLevelFixture() : EngineFixture(OptionsFor(dir.Path())) {}
@@ -142,9 +141,69 @@ NodeExample* ShipLevelFixture::Cell(int x, int y) {
     return Logic().GetMapNodeEx(x, y);
 }
 
+namespace {
+// The live child of `holder` with that name (a restart leaves the old ones going for a frame).
+GameObject* LiveChild(const char* holder, const std::string& name) {
+    GameObject* parent = GameObject::Find(holder);
+    for (int i = 0; parent && i < parent->ChildCount(); ++i) {
+        GameObject* c = parent->GetChild(i);
+        if (c->Name() == name && !c->IsDestroying()) return c;
+    }
+    return nullptr;
+}
+}  // namespace
+
+std::vector<ShipRoleInstance*> ShipLevelFixture::Passengers() {
+    GameObject* holder = GameObject::Find("RoleParent");
+    if (!holder) return {};
+    return holder->GetComponentsInChildren<ShipRoleInstance>(true);
+}
+
+NodeExample* ShipLevelFixture::WaitSlot(int i) {
+    GameObject* slot = LiveChild("WaitPos", "WaitPos" + std::to_string(i - 3));
+    return slot ? slot->GetComponent<NodeExample>() : nullptr;
+}
+
+int ShipLevelFixture::WaitingCount() {
+    int n = 0;
+    for (int i = 0; i < 7; ++i) {
+        NodeExample* slot = WaitSlot(i);
+        n += slot && slot->HasPassenger();
+    }
+    return n;
+}
+
+NodeDisableEx* ShipLevelFixture::FrameCell(int i, int j) {
+    GameObject* cell =
+        LiveChild("MapParent", "disable x" + std::to_string(i) + "_y" + std::to_string(j));
+    return cell ? cell->GetComponent<NodeDisableEx>() : nullptr;
+}
+
+int ShipLevelFixture::FrameCellCount() {
+    GameObject* parent = GameObject::Find("MapParent");
+    int n = 0;
+    for (int i = 0; parent && i < parent->ChildCount(); ++i) {
+        GameObject* c = parent->GetChild(i);
+        n += !c->IsDestroying() && c->GetComponent<NodeDisableEx>() != nullptr;
+    }
+    return n;
+}
+
+std::vector<ShipEx*> ShipLevelFixture::Ships() {
+    std::vector<ShipEx*> ships;
+    for (const auto& h : Logic().Ships()) {
+        if (h) ships.push_back(h.Get());
+    }
+    return ships;
+}
+
+void ShipLevelFixture::Move(int x, int y) {
+    ASSERT_TRUE(TapRole(x, y)) << x << "," << y;
+    Settle();
+}
+
 ShipRoleInstance* ShipLevelFixture::RoleAt(int x, int y) {
-    for (auto& h : Logic().shiRoleInstList) {
-        ShipRoleInstance* r = h.Get();
+    for (ShipRoleInstance* r : Passengers()) {
         if (r && !r->leaveInitNode && r->initNode && r->initNode->X == x && r->initNode->Y == y)
             return r;
     }
@@ -164,14 +223,12 @@ bool ShipLevelFixture::TapRole(int x, int y) {
 
 void ShipLevelFixture::Settle(double maxSeconds) {
     auto busy = [this] {
-        ShipGameLogic* logic = ShipGameLogic::gameLogic;
-        if (!logic) return false;
-        for (auto& h : logic->shiRoleInstList) {
-            ShipRoleInstance* r = h.Get();
-            if (r && (r->move || r->bornMove || r->sizeStateParam == 3)) return true;
+        if (!ShipGameLogic::gameLogic) return false;
+        for (ShipRoleInstance* r : Passengers()) {
+            if (r->move || r->bornMove || r->sizeStateParam == 3) return true;
         }
-        for (auto& h : logic->BusExList) {
-            if (h && h->move) return true;
+        for (ShipEx* s : Ships()) {
+            if (s->move) return true;
         }
         return false;
     };

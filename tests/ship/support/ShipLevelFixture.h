@@ -6,12 +6,14 @@
 #include "config/ShipLevelCfg.h"
 #include "ship/ShipScreens.h"
 #include "support/EngineFixture.h"
+#include "support/ResourcesRoot.h"
 
 #include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
 
+class NodeDisableEx;
 class NodeExample;
 class ShipEx;
 class ShipGameLogic;
@@ -49,9 +51,10 @@ public:
     std::vector<Call> calls;
 };
 
+// The shipped scenes, prefabs and pictures; the level files are the test's own.
 struct ShipResourcesRoot {
     ShipResourcesRoot();
-    TempDir dir;
+    ResourcesRoot dir;
 };
 
 class ShipLevelFixture : private ShipResourcesRoot, public EngineFixture {
@@ -71,6 +74,19 @@ protected:
     ShipEx* PierShip();
     // Taps the passenger on cell (x, y); false when there is none.
     bool TapRole(int x, int y);
+    // One move: the passenger on (x, y) leaves the board and everything settles.
+    void Move(int x, int y);
+    // The passenger views in the scene, in creation order; boarded ones are gone.
+    std::vector<ShipRoleInstance*> Passengers();
+    // Wait slot i (0..6, left to right) as the scene holds it; null when there is none.
+    NodeExample* WaitSlot(int i);
+    // Slots that hold a passenger.
+    int WaitingCount();
+    // Frame cell (i, j) of the board's frame, and how many frame cells the scene holds.
+    NodeDisableEx* FrameCell(int i, int j);
+    int FrameCellCount();
+    // The ship queue, pier ship first.
+    std::vector<ShipEx*> Ships();
     // Steps until nobody walks, no ship moves and no passenger waits to sit down.
     void Settle(double maxSeconds = 10);
     std::string Root() const { return dir.Path(); }

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the platform bridge's component types (GameSdk, AdsPlayManager) for templates.
+void RegisterBridgeComponents();
