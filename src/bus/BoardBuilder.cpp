@@ -145,24 +145,22 @@ void BoardBuilder::CreateBusList(Pier& atPier) {
         obj->transform().SetLocalPosition(piece.position);
         obj->transform().SetLocalRotation(piece.rotation);
         MapObjList.emplace_back(obj);
-        if (piece.IsTunnel()) {
-            if (TunnelEx* tunnel = obj->GetComponent<TunnelEx>()) {
-                tunnel->SetBoard(this);
-                tunnel->SetData(piece);
-                tunnelsList.emplace_back(tunnel);
-            } else {
-                Log::Error("GameLogic: Prefab/TunnelObj has no TunnelEx");
+        // A tunnel or slider takes its piece and joins its list; its buses come later.
+        auto holder = [&](auto* part, auto& list, const char* what) {
+            if (!part) {
+                Log::Error("GameLogic: {} has no {}", obj->Name(), what);
+                return;
             }
+            part->SetBoard(this);
+            part->SetData(piece);
+            list.emplace_back(part);
+        };
+        if (piece.IsTunnel()) {
+            holder(obj->GetComponent<TunnelEx>(), tunnelsList, "TunnelEx");
             continue;
         }
         if (piece.IsSlider()) {
-            if (SliderEx* slider = obj->GetComponent<SliderEx>()) {
-                slider->SetBoard(this);
-                slider->SetData(piece);
-                slidersList.emplace_back(slider);
-            } else {
-                Log::Error("GameLogic: Prefab/SliderObj has no SliderEx");
-            }
+            holder(obj->GetComponent<SliderEx>(), slidersList, "SliderEx");
             continue;
         }
         BusEx* bus = obj->GetComponent<BusEx>();
