@@ -5,6 +5,7 @@
 #include "config/ConfigCtrl.h"
 #include "game/GameComponents.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
+#include "platform/host/AppLifecycle.h"
 #include "platform/host/Host.h"
 #include "platform/host/desktop/DesktopWindow.h"
 #include "platform/log/Log.h"
@@ -112,6 +113,8 @@ int Run(const LaunchOptions& options) {
         window.Present();
         if (options.frames > 0 && frame >= options.frames) break;
     }
+    // Listeners save what they must while the engine still runs.
+    AppLifecycle::NotifyQuit();
     Log::Info("main: {} frames in {:.1f} s", engine.GetTime().frameCount,
               engine.GetClock().MonotonicSeconds() - start);
     return 0;

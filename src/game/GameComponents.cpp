@@ -2,6 +2,7 @@
 
 #include "bridge/BridgeComponents.h"
 #include "bus/BusComponents.h"
+#include "online/OnlineComponents.h"
 #include "platform/templates/PlatformComponents.h"
 #include "progress/ProgressComponents.h"
 #include "shell/ShellComponents.h"
@@ -16,4 +17,5 @@ void RegisterGameComponents() {
     RegisterBusComponents();
     RegisterShipComponents();
     RegisterWidgetComponents();
+    RegisterOnlineComponents();
 }

@@ -1,5 +1,7 @@
 #include "online/GameServerApi.h"
 
+#include "online/LogText.h"
+
 #include "online/LoginLegalBundleNormalizer.h"
 #include "online/RequestSigner.h"
 #include "platform/crypto/SecureRandom.h"
@@ -99,13 +101,8 @@ std::string MaskUnparsed(std::string_view raw) {
     return out;
 }
 
-const char* Bool(bool b) {
-    return b ? "True" : "False";
-}
-
-std::string OrEmpty(const std::string& s) {
-    return s.empty() ? std::string("<empty>") : s;
-}
+using LogText::Bool;
+using LogText::OrEmpty;
 
 }  // namespace
 

@@ -85,11 +85,16 @@ void GoogleSdkRuntime::Redeem(const std::string& code,
     BootstrapFlowSeam::Get().Redeem(code, std::move(done));
 }
 
-void GoogleSdkRuntime::SignOut(std::function<void()> done) {
+void GoogleSdkRuntime::RedeemDetailed(
+    const std::string& code, std::function<void(const ServiceResult<RedeemResponseData>&)> done) {
+    BootstrapFlowSeam::Get().RedeemDetailed(code, std::move(done));
+}
+
+void GoogleSdkRuntime::SignOut(std::function<void(bool, const std::string&)> done) {
     BootstrapFlowSeam::Get().SignOut(std::move(done));
 }
 
-void GoogleSdkRuntime::SwitchAccount(std::function<void()> done) {
+void GoogleSdkRuntime::SwitchAccount(std::function<void(bool, const std::string&)> done) {
     BootstrapFlowSeam::Get().SwitchAccount(std::move(done));
 }
 

@@ -10,6 +10,8 @@
 // Main thread only. The facade never owns the flow; the flow's slot is a seam (see Seam) whose
 // fallback is the harmless IBootstrapFlow itself. While a flow is registered the facade also
 // listens to the profile's CloudSaveNotices.
+#include "online/RedeemResponseData.h"
+#include "online/ServiceResult.h"
 #include "platform/core/Seam.h"
 
 #include <functional>
@@ -30,8 +32,12 @@ public:
     virtual void SaveCloudSaveNow(const std::string& /*reason*/) {}
     virtual void Redeem(const std::string& /*code*/,
                         std::function<void(bool success, const std::string& message)> /*done*/) {}
-    virtual void SignOut(std::function<void()> /*done*/) {}
-    virtual void SwitchAccount(std::function<void()> /*done*/) {}
+    virtual void RedeemDetailed(
+        const std::string& /*code*/,
+        std::function<void(const ServiceResult<RedeemResponseData>&)> /*done*/) {}
+    virtual void SignOut(std::function<void(bool success, const std::string& message)> /*done*/) {}
+    virtual void SwitchAccount(
+        std::function<void(bool success, const std::string& message)> /*done*/) {}
 };
 
 using BootstrapFlowSeam = Seam<IBootstrapFlow>;
@@ -57,8 +63,10 @@ public:
     // Without a flow nothing happens and the callback is not invoked.
     static void Redeem(const std::string& code,
                        std::function<void(bool success, const std::string& message)> done);
-    static void SignOut(std::function<void()> done);
-    static void SwitchAccount(std::function<void()> done);
+    static void RedeemDetailed(const std::string& code,
+                               std::function<void(const ServiceResult<RedeemResponseData>&)> done);
+    static void SignOut(std::function<void(bool success, const std::string& message)> done);
+    static void SwitchAccount(std::function<void(bool success, const std::string& message)> done);
 
     // Forgets the depth (the flow's slot resets with every seam).
     static void Reset();

@@ -37,7 +37,7 @@ TEST_F(GoogleSdkRuntimeTest, WithoutAFlowEverythingIsQuiet) {
     GoogleSdkRuntime::MarkCloudSaveDirty("x");
     bool called = false;
     GoogleSdkRuntime::Redeem("CODE", [&](bool, const std::string&) { called = true; });
-    GoogleSdkRuntime::SignOut([&] { called = true; });
+    GoogleSdkRuntime::SignOut([&](bool, const std::string&) { called = true; });
     EXPECT_FALSE(called);
 }
 

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The nonce the game's desktop sign-in stand-in (EditorSignInStub) always sends.
+constexpr const char* kDesktopStubNonce = "editor-nonce";
+
 int64_t Now() {
     return static_cast<int64_t>(std::time(nullptr));
 }
@@ -178,8 +181,11 @@ void DevServer::AuthGoogle(const httplib::Request& req, httplib::Response& res) 
             return Reply(res, 200, 40310, "terms_not_accepted");
         }
     }
-    // The nonce binds this identity presentation to one sign-in; a replay is refused.
-    if (!store.ClaimNonce(nonce, Now())) return Reply(res, 401, 40102, "nonce_reused");
+    // The nonce binds this identity presentation to one sign-in; a replay is refused. The
+    // desktop's sign-in stand-in presents its development token with one fixed nonce every
+    // time, so that one nonce may repeat.
+    if (nonce != kDesktopStubNonce && !store.ClaimNonce(nonce, Now()))
+        return Reply(res, 401, 40102, "nonce_reused");
 
     unsigned char raw[32];
     if (RAND_bytes(raw, sizeof raw) != 1) return Reply(res, 500, 50000, "random_failed");
@@ -254,6 +260,16 @@ void DevServer::LegalBundle(const httplib::Request& req, httplib::Response& res)
         }
         return nullptr;
     };
+    if (settings.legalFailure == "http_error") {
+        res.status = 503;
+        res.set_content("legal documents are unavailable", "text/plain");
+        return;
+    }
+    if (settings.legalFailure == "not_json") {
+        res.status = 200;
+        res.set_content("<html>legal documents are unavailable</html>", "text/html");
+        return;
+    }
     const nlohmann::json* bundle = wanted.empty() ? nullptr : find(wanted);
     if (!bundle && !wanted.empty()) {
         // "fr-CA" falls back to any "fr-..." bundle before the default locale.
@@ -267,5 +283,11 @@ void DevServer::LegalBundle(const httplib::Request& req, httplib::Response& res)
     }
     if (!bundle) bundle = find(settings.defaultLocale);
     if (!bundle) return Reply(res, 200, 40402, "legal_bundle_not_found");
-    Reply(res, 200, 0, "", *bundle);
+    nlohmann::json served = *bundle;
+    // A bundle that names its policy set is served under the current policy version, so a new
+    // version asks for consent again. One without an id (the older form) is left for the
+    // client to name.
+    if (!settings.policyVersion.empty() && served.value("policy_set_id", "") != "")
+        served["policy_set_id"] = settings.policyVersion;
+    Reply(res, 200, 0, "", served);
 }

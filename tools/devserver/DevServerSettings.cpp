@@ -1,5 +1,6 @@
 #include "DevServerSettings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -60,12 +61,39 @@ bool DevServerSettings::LoadFile(const std::string& path, std::string& error) {
     if (auto it = j.find("legal"); it != j.end() && it->is_object()) {
         policyVersion = Str(*it, "policyVersion", policyVersion);
         defaultLocale = Str(*it, "defaultLocale", defaultLocale);
+        legalFailure = Str(*it, "failure", legalFailure);
+        legalBundles.clear();
+        if (std::string dir = Str(*it, "directory", ""); !dir.empty()) {
+            std::filesystem::path p(dir);
+            if (p.is_relative()) p = std::filesystem::path(path).parent_path() / p;
+            if (!LoadLegalDirectory(p.string(), error)) return false;
+        }
         if (auto b = it->find("bundles"); b != it->end() && b->is_object()) {
-            legalBundles.clear();
             for (auto e = b->begin(); e != b->end(); ++e) {
                 if (e->is_object()) legalBundles[e.key()] = *e;
             }
         }
+    }
+    return true;
+}
+
+bool DevServerSettings::LoadLegalDirectory(const std::string& directory, std::string& error) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json bundle = nlohmann::json::parse(text.str(), nullptr, false);
+        if (bundle.is_discarded() || !bundle.is_object()) {
+            error = "legal bundle " + entry.path().string() + " is not a JSON object";
+            return false;
+        }
+        legalBundles[entry.path().stem().string()] = std::move(bundle);
+    }
+    if (ec) {
+        error = "cannot read the legal directory " + directory;
+        return false;
     }
     return true;
 }
@@ -118,6 +146,15 @@ bool DevServerSettings::ApplyArguments(int argc, char** argv, std::string& error
                 error = "bad --token-lifetime " + v;
                 return false;
             }
+        } else if (arg == "--policy-version") {
+            if (!value(policyVersion)) return false;
+        } else if (arg == "--legal-failure") {
+            if (!value(legalFailure)) return false;
+            if (legalFailure != "http_error" && legalFailure != "not_json" &&
+                !legalFailure.empty()) {
+                error = "bad --legal-failure " + legalFailure + " (http_error or not_json)";
+                return false;
+            }
         } else if (arg == "--help" || arg == "-h") {
             error = Usage();
             return false;
@@ -140,5 +177,6 @@ std::string DevServerSettings::Validate() const {
 const char* DevServerSettings::Usage() {
     return "usage: buspier-devserver [--config FILE] [--host ADDR] [--port N] [--data FILE]\n"
            "                         [--cert FILE --key FILE] [--app-id ID]\n"
-           "                         [--app-secret-file FILE] [--token-lifetime SECONDS]\n";
+           "                         [--app-secret-file FILE] [--token-lifetime SECONDS]\n"
+           "                         [--policy-version V] [--legal-failure http_error|not_json]\n";
 }

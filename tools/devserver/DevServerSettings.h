@@ -36,10 +36,16 @@ struct DevServerSettings {
     std::size_t maxSaveBytes = 1 << 20;
     std::vector<DevIdentity> identities;
     std::vector<DevGiftCode> giftCodes;
-    // Legal documents: the current policy version and one bundle per locale.
+    // Legal documents: the current policy version and one bundle per locale. A bundle that has a
+    // "policy_set_id" is served with the policy version in its place (when set), so a new
+    // version asks every player for consent again. Bundles come from `legal.directory` (one "<locale>.json" per locale,
+    // relative to the settings file) and from `legal.bundles`, which win.
     std::string policyVersion;
     std::string defaultLocale = "en-US";
     std::map<std::string, nlohmann::json> legalBundles;
+    // How the legal bundle fails on purpose: "" (it does not), "http_error" (HTTP 503 with a
+    // plain-text body) or "not_json" (HTTP 200 with a body that is not JSON).
+    std::string legalFailure;
 
     // Reads a settings file; false with `error` set when it cannot be read or decoded.
     bool LoadFile(const std::string& path, std::string& error);
@@ -49,4 +55,7 @@ struct DevServerSettings {
     std::string Validate() const;
 
     static const char* Usage();
+
+private:
+    bool LoadLegalDirectory(const std::string& directory, std::string& error);
 };

@@ -100,6 +100,14 @@ std::vector<RichSpan> RichText::Parse(std::string_view text, bool rich, float fo
                 }
             }
         }
+        // Escaped angle brackets show as themselves, so text from outside can never open a tag.
+        if (rich && text[i] == '&') {
+            if (text.substr(i, 4) == "&lt;" || text.substr(i, 4) == "&gt;") {
+                pending += text[i + 1] == 'l' ? '<' : '>';
+                i += 3;
+                continue;
+            }
+        }
         pending += text[i];
     }
     flush();

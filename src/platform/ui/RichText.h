@@ -3,7 +3,8 @@
 //   <color=#RRGGBB> or <color=#RRGGBBAA> or <color=red> ... </color>
 //   <b> ... </b>      <i> ... </i> (accepted; drawn upright)      <size=40> ... </size>
 // Tags nest; a closing tag ends the innermost open tag of its kind. Anything that is not one of
-// these tags stays in the text literally, so a stray '<' shows as typed.
+// these tags stays in the text literally, so a stray '<' shows as typed. "&lt;" and "&gt;" show
+// as "<" and ">" (how escaped text keeps its brackets); no other entity is decoded.
 #include <glm/glm.hpp>
 
 #include <string>

@@ -45,6 +45,18 @@ TEST_F(TextTest, RichTextRuns) {
     EXPECT_EQ(RichText::Parse("<b>x</b>", false, 10, glm::vec4(1), false)[0].text, "<b>x</b>");
 }
 
+// Escaped brackets show as brackets and never open a tag; other entities stay as typed.
+TEST_F(TextTest, RichTextEscapedBrackets) {
+    const auto spans =
+        RichText::Parse("&lt;b&gt;x&lt;/b&gt; &amp; <b>y</b>", true, 10, glm::vec4(1), false);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].text, "<b>x</b> &amp; ");
+    EXPECT_FALSE(spans[0].bold);
+    EXPECT_TRUE(spans[1].bold);
+    // Without rich text nothing is decoded.
+    EXPECT_EQ(RichText::Parse("&lt;", false, 10, glm::vec4(1), false)[0].text, "&lt;");
+}
+
 // Lines break at spaces, CJK text breaks between characters, "\n" always breaks.
 TEST_F(TextTest, LineBreaking) {
     // 10 px per narrow character at size 20.

@@ -1,0 +1,7 @@
+#include "online/CloudSaveSync.h"
+
+template <>
+Kelto::ICloudSaveSync& Kelto::CloudSaveSync::Fallback() {
+    static Kelto::ICloudSaveSync none;
+    return none;
+}
