@@ -82,13 +82,27 @@ TEST_F(GameSceneShotTest, HelicopterInFlightPicture) {
     Shoot("bus_helicopter_flight.png");
 }
 
-// The special level mid-play: the gold key bus is driving off and its key flies up, the gold,
-// silver and bronze cages still stand locked beside the silver and bronze keys, the tunnel has
-// let its first bus out, the slider's buses ride.
+// The special level mid-play with the helicopter in flight: it carries the six-seat bus over
+// the open ground to the VIP slot; the gold key bus has just driven off and its key flies up,
+// while the gold, silver and bronze cages still stand locked beside the silver and bronze keys;
+// the tunnel has let its first bus out; the slider's buses ride.
 TEST_F(GameSceneShotTest, SpecialPiecesPicture) {
     GameLogic& logic = StartLevel(kSpecial, /*randomColors=*/true);
+    HelicopterEx* heli = logic.Helicopter();
+    ASSERT_NE(heli, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return heli->FlyInDone(); }, 10));
+    ASSERT_TRUE(logic.UseDirBoardItem());
+    TapBus(8);
+    Handle<BusEx> lifted = Bus(8);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return heli->moveBusState == HelicopterEx::MoveBusState::CatchBus && heli->move &&
+                   heli->transform().Position().z > 12;
+        },
+        15));
+    ASSERT_EQ(lifted->gameObject().Parent(), &heli->gameObject());
     TapBus(0);
-    Driver().StepSeconds(0.45);
+    Driver().StepSeconds(0.3);
     ASSERT_EQ(logic.Board().Tunnels().front()->bornCount, 1);
     ASSERT_EQ(logic.Board().Keys().LockBuses().size(), 3u);
     EXPECT_FALSE(Bus(0)->arriveWait);
