@@ -29,13 +29,6 @@ constexpr float kGrowRate = 0.5f;
 constexpr float kRetreatSnap = 0.3f;
 constexpr float kWaypointReach = 0.5f;
 constexpr float kBumpSeconds = 0.3f;
-// The drive out of a tunnel: 4.5 units ahead, at 4.5 x 6.6 units a second, placed exactly
-// after 0.15 s.
-constexpr float kBornDistance = 4.5f;
-constexpr float kBornSpeedFactor = 6.6f;
-constexpr float kBornSeconds = 0.15f;
-// Float steps of 0.02 s add up a hair short of a whole ride or of the 1.4 spacing.
-constexpr float kStepSlack = 1e-4f;
 constexpr const char* kKeyClip = "GetKey";
 constexpr const char* kCageClip = "Open";
 // The cage templates' bars are made for a body this long, and stretched to the bus's.
@@ -245,21 +238,7 @@ void BusEx::LeaveBoard() {
 void BusEx::SetBusBornMove() {
     bornMove = true;
     bornMoveTime = 0;
-    bornMoveEnd = transform().LocalPosition() + glm::vec3(0, 0, kBornDistance);
-}
-
-void BusEx::StepBornMove(float dt) {
-    bornMoveTime += dt;
-    if (bornMoveTime >= kBornSeconds - kStepSlack) {
-        transform().SetLocalPosition(bornMoveEnd);
-        bornMove = false;
-        if (BoardBuilder* b = board.Get(); b && b->BusParent())
-            gameObject().SetParent(b->BusParent(), true);
-        return;
-    }
-    glm::vec3 p = transform().LocalPosition();
-    p.z += kBornDistance * kBornSpeedFactor * dt;
-    transform().SetLocalPosition(p);
+    bornMoveEnd = transform().LocalPosition() + glm::vec3(0, 0, TunnelEx::kBornDistance);
 }
 
 void BusEx::SetSliderBusData(const glm::vec3& start, const glm::vec3& end, SliderEx* slider,
@@ -272,28 +251,6 @@ void BusEx::SetSliderBusData(const glm::vec3& start, const glm::vec3& end, Slide
     transform().SetPosition(start);
     sliderMoveTime = PieceRules::SliderRideSeconds(start, end);
     sliderMoveDirNormaliz = PieceRules::SliderDirection(start, end);
-}
-
-void BusEx::StepSlider(float dt) {
-    SliderEx* slider = sliderEx.Get();
-    if (!slider) {
-        sliderMove = false;
-        return;
-    }
-    transform().SetPosition(transform().Position() +
-                            sliderMoveDirNormaliz * PublicConst::BusSliderMoveSpeed * dt);
-    sliderMoveCounting += dt;
-    if (sliderMoveCounting >= sliderMoveTime - kStepSlack) {
-        transform().SetPosition(sliderMoveStart);
-        sliderMove = false;
-        slider->AddToWaitStartList(this);
-        calledMoveNext = false;
-        sliderMoveCounting = 0;
-    } else if (!calledMoveNext && glm::distance(transform().Position(), sliderMoveStart) >=
-                                      PublicConst::BusSliderOffset - kStepSlack) {
-        calledMoveNext = true;
-        slider->MoveNextWait(true);
-    }
 }
 
 void BusEx::SetKeyOrLock() {
@@ -341,24 +298,12 @@ void BusEx::ShowGetKeyAnim() {
     const float length = BusServices::PlayAnimation(*key, kKeyClip);
     Component* runner = key->GetComponent<Animation>();
     if (runner) {
-        runner->StartRoutine(PickUpKeyLater(key, length));
+        runner->StartRoutine(
+            KeyCageBook::PickUpLater(key, length, config.TypeValue(), board, this, pier));
     } else {
         GameObject::Destroy(key);
         if (b) b->Keys().CheckLock(config.TypeValue(), this);
     }
-}
-
-Routine BusEx::PickUpKeyLater(Handle<GameObject> key, float seconds) {
-    // Runs on the key: everything it needs is captured, as this bus may be gone by the end.
-    Handle<BoardBuilder> b = board;
-    Handle<BusEx> self = this;
-    Handle<Pier> at = pier;
-    const int type = config.TypeValue();
-    co_await WaitSeconds(seconds);
-    if (GameObject* k = key.Get()) GameObject::Destroy(k);
-    if (b) b->Keys().CheckLock(type, self.Get());
-    // A key that opened nothing may leave cages that can never open.
-    if (at) at->CheckBoardEnd();
 }
 
 void BusEx::UnlockCage() {
@@ -473,7 +418,6 @@ void BusEx::SetTrailShown(bool shown) {
 
 void BusEx::FixedUpdate() {
     const float dt = Time::FixedDeltaTime();
-    if (bornMove) StepBornMove(dt);
     if (randomColor) StepFlash(dt);
     if (moveToWaitScaleChange) StepGrow(dt);
     if (move) {

@@ -124,8 +124,6 @@ public:
     // Slider: bind to `slider`, standing on `start`, riding toward `end`.
     void SetSliderBusData(const glm::vec3& start, const glm::vec3& end, SliderEx* slider, int index,
                           int total);
-    // One fixed step of the ride; the slider steps its riding buses.
-    void StepSlider(float dt);
     // Keys and cages.
     void SetKeyOrLock();
     bool HasKey() const { return keyOrCageObj && !isCageLock && keyBus; }
@@ -159,8 +157,6 @@ public:
 
 private:
     void StepGrow(float dt);
-    void StepBornMove(float dt);
-    Routine PickUpKeyLater(Handle<GameObject> key, float seconds);
     Routine OpenCageLater(float seconds);
     void StepFlash(float dt);
     void StepPath(float dt);

@@ -1,7 +1,10 @@
 #include "bus/KeyCageBook.h"
 
+#include "bus/BoardBuilder.h"
 #include "bus/BusEx.h"
 #include "bus/PieceRules.h"
+#include "bus/Pier.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/StaticState.h"
 
 #include <algorithm>
@@ -69,6 +72,16 @@ void KeyCageBook::CheckLock(int keyType, BusEx* keyBus) {
         }
     }
     keyBusList = std::move(keep);
+}
+
+Routine KeyCageBook::PickUpLater(Handle<GameObject> key, float seconds, int keyType,
+                                 Handle<BoardBuilder> board, Handle<BusEx> keyBus,
+                                 Handle<Pier> pier) {
+    co_await WaitSeconds(seconds);
+    if (GameObject* k = key.Get()) GameObject::Destroy(k);
+    if (BoardBuilder* b = board.Get()) b->Keys().CheckLock(keyType, keyBus.Get());
+    // A key that opened nothing may leave cages that can never open.
+    if (Pier* p = pier.Get()) p->CheckBoardEnd();
 }
 
 bool KeyCageBook::HasKeyFor(int cageType) const {

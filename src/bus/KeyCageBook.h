@@ -7,12 +7,16 @@
 // attached and are forgotten when the board is rebuilt. Main thread only. A missing template
 // logs one error and the bus plays as an ordinary bus.
 #include "platform/core/Handle.h"
+#include "platform/routine/Routine.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
+class BoardBuilder;
 class BusEx;
+class GameObject;
+class Pier;
 
 class KeyCageBook {
 public:
@@ -24,6 +28,11 @@ public:
     void AddBusToKeyOrLock(BusEx* bus, bool isKey);
     // The key of `keyBus` (type `keyType`) has been picked up.
     void CheckLock(int keyType, BusEx* keyBus);
+    // The flight of a picked-up key of `keyType`, run on the key itself (its bus may be gone
+    // before it ends): after `seconds` the key goes, the board's book checks the cages and the
+    // pier looks whether the board can still move.
+    static Routine PickUpLater(Handle<GameObject> key, float seconds, int keyType,
+                               Handle<BoardBuilder> board, Handle<BusEx> keyBus, Handle<Pier> pier);
     // Some key of the metal of cage type `cageType` is still in play.
     bool HasKeyFor(int cageType) const;
     const std::vector<Handle<BusEx>>& KeyBuses() const { return keyBusList; }

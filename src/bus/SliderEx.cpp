@@ -4,6 +4,7 @@
 #include "bus/BusEx.h"
 #include "bus/BusServices.h"
 #include "bus/PieceRules.h"
+#include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/log/Log.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr float kDigitTilt = 72;
 // The slider held on a tap, and again while the helicopter waits for its bus.
 constexpr double kResumeSeconds = 1.0;
+// Float steps of 0.02 s add up a hair short of a whole ride or of the 1.4 spacing.
+constexpr float kStepSlack = 1e-4f;
 // How many buses a slider's numbering counts to (`totalIdx`).
 constexpr int kSliderTotal = 10;
 
@@ -55,7 +58,24 @@ void SliderEx::FixedUpdate() {
         if (BusEx* b = h.Get(); b && b->sliderMove && !b->move && !b->retreat) riding.push_back(b);
     }
     const float dt = Time::FixedDeltaTime();
-    for (BusEx* b : riding) b->StepSlider(dt);
+    for (BusEx* b : riding) Ride(*b, dt);
+}
+
+void SliderEx::Ride(BusEx& bus, float dt) {
+    Transform& t = bus.transform();
+    t.SetPosition(t.Position() + bus.sliderMoveDirNormaliz * PublicConst::BusSliderMoveSpeed * dt);
+    bus.sliderMoveCounting += dt;
+    if (bus.sliderMoveCounting >= bus.sliderMoveTime - kStepSlack) {
+        t.SetPosition(bus.sliderMoveStart);
+        bus.sliderMove = false;
+        AddToWaitStartList(&bus);
+        bus.calledMoveNext = false;
+        bus.sliderMoveCounting = 0;
+    } else if (!bus.calledMoveNext && glm::distance(t.Position(), bus.sliderMoveStart) >=
+                                          PublicConst::BusSliderOffset - kStepSlack) {
+        bus.calledMoveNext = true;
+        MoveNextWait(true);
+    }
 }
 
 void SliderEx::CreateSliderBuses() {

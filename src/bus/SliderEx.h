@@ -51,6 +51,9 @@ public:
 
 private:
     Routine ResumeLater();
+    // One fixed step of a riding bus: along the track, back to the start at the end, and the
+    // next bus set off once this one is 1.4 along.
+    void Ride(BusEx& bus, float dt);
 
     Handle<BoardBuilder> board;
     Handle<GameObject> start, end, Spr0, Spr1, leftCount;

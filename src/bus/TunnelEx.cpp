@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Time.h"
 
 #include <string>
 
@@ -63,6 +64,26 @@ void TunnelEx::FlushLeftCount() {
     }
 }
 
+void TunnelEx::FixedUpdate() {
+    BusEx* bus = emerging.Get();
+    if (!bus || !bus->bornMove) return;
+    const float dt = Time::FixedDeltaTime();
+    bus->bornMoveTime += dt;
+    Transform& t = bus->transform();
+    // Float steps of 0.02 s add up a hair short of 0.15 s.
+    if (bus->bornMoveTime >= kBornSeconds - 1e-4f) {
+        t.SetLocalPosition(bus->bornMoveEnd);
+        bus->bornMove = false;
+        emerging.Reset();
+        if (BoardBuilder* b = board.Get(); b && b->BusParent())
+            bus->gameObject().SetParent(b->BusParent(), true);
+        return;
+    }
+    glm::vec3 p = t.LocalPosition();
+    p.z += kBornDistance * kBornSpeedFactor * dt;
+    t.SetLocalPosition(p);
+}
+
 bool TunnelEx::RayCheck() {
     // A release on its way counts as a bus out: a second one would put two buses on one spot.
     if (hasBornBus || Releasing()) return false;
@@ -105,6 +126,7 @@ void TunnelEx::BornBus() {
         if (BusEx* bus = b->AddBusToGameLogic(*obj, config)) {
             bus->SetBusBornMove();
             bus->tEx = this;
+            emerging = bus;
         }
     }
     ++bornCount;

@@ -14,11 +14,17 @@
 #include <vector>
 
 class BoardBuilder;
+class BusEx;
 
 class TunnelEx final : public Component {
 public:
     // How far ahead of a ray point a bus closes the exit.
     static constexpr float kExitRayLength = 5.5f;
+    // The drive out of the mouth: 4.5 units ahead at 4.5 x 6.6 units a second, placed exactly
+    // after 0.15 s.
+    static constexpr float kBornDistance = 4.5f;
+    static constexpr float kBornSpeedFactor = 6.6f;
+    static constexpr float kBornSeconds = 0.15f;
 
     BusPiece tunnelCfg;
     // Buses still inside, first out first; each with one seat type and one colour.
@@ -44,6 +50,8 @@ public:
     const char* TypeName() const override { return "TunnelEx"; }
     void Awake() override;
     void Start() override;
+    // Drives the bus that is coming out of the mouth.
+    void FixedUpdate() override;
 
 private:
     Routine ReleaseLater();
@@ -54,4 +62,5 @@ private:
     // The object whose animation opens the barrier (the tunnel itself).
     Handle<GameObject> taiGanAnim;
     RoutineHandle releasing;
+    Handle<BusEx> emerging;
 };
