@@ -1,9 +1,11 @@
-// One whole main-mode level of 35 buses (tests/fixtures/bus level "Bench") played to the win
-// headless, with no renderer: a bot taps the front bus of the board whenever a slot is free,
-// through the main camera like a player. Reports the simulated seconds played per second of
-// real time from the first tap to the win ("x_realtime"), the same with loading the scene and
-// building the board counted in ("x_realtime_with_build"), and fails the run if the level is not
-// won.
+// Whole main-mode levels played to the win headless, with no renderer, through taps on the
+// main camera like a player: the plain level of 35 buses (tests/fixtures/bus level "Bench"),
+// where a bot taps the front bus of the board whenever a slot is free, and the level with every
+// special piece ("Special": keys and cages of three metals, a tunnel, a slider), played by the
+// tests' BusBot. Reports the simulated seconds played per second of real time from the first
+// tap to the win ("x_realtime"), the same with loading the scene and building the board counted
+// in ("x_realtime_with_build"), and fails the run if the level is not won; and the time to
+// build each board alone.
 #include "bus/BusEx.h"
 #include "bus/BusServices.h"
 #include "bus/GameLogic.h"
@@ -15,6 +17,7 @@
 #include "platform/loop/HeadlessDriver.h"
 #include "platform/loop/Time.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "support/BusBot.h"
 #include "support/ResourcesRoot.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kBenchLevel = 7;
+constexpr int kSpecialLevel = 15;
 
 class QuietScreens : public IGameScreens {
 public:
@@ -78,7 +82,15 @@ struct Outcome {
     }
 }
 
-Outcome PlayBenchLevel(double frameSeconds) {
+// The special level's bot looks for the bus the queue needs soonest.
+[[gnu::noinline]] void PlaySpecialUntilOver(HeadlessDriver& driver, GameLogic& logic,
+                                            const QuietScreens& screens) {
+    BusBot bot(driver, logic);
+    const double limit = 600;
+    while (screens.finished == 0 && screens.failed == 0 && Time::Now() < limit) bot.Move();
+}
+
+Outcome PlayLevel(int level, double frameSeconds) {
     StaticState::ResetAll();
     QuietScreens screens;
     GameScreens::Installation screensInstalled(&screens);
@@ -88,14 +100,18 @@ Outcome PlayBenchLevel(double frameSeconds) {
     Outcome outcome;
     {
         HeadlessDriver driver(options);
-        PlayerInfoCtrl::SaveLevel(kBenchLevel);
+        PlayerInfoCtrl::SaveLevel(level);
         if (!driver.LoadScene("Game")) return outcome;
         GameLogic* logic = GameLogic::Instance();
         logic->SetUseRandomColor(false);
         driver.StepFrame();
         const double startTime = Time::Now();
         const auto startWall = std::chrono::steady_clock::now();
-        PlayUntilOver(driver, *logic, screens);
+        if (level == kSpecialLevel) {
+            PlaySpecialUntilOver(driver, *logic, screens);
+        } else {
+            PlayUntilOver(driver, *logic, screens);
+        }
         outcome.won = screens.finished == 1 && screens.failed == 0;
         outcome.simulated = Time::Now() - startTime;
         outcome.playSeconds =
@@ -105,16 +121,16 @@ Outcome PlayBenchLevel(double frameSeconds) {
     return outcome;
 }
 
-void BM_BusLevelToWin(benchmark::State& state) {
+void LevelToWin(benchmark::State& state, int level) {
     RegisterGameComponents();
     Log::SetStderrLevel(LogLevel::Error);
     double simulated = 0, wall = 0, play = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const Outcome outcome = PlayBenchLevel(1.0 / static_cast<double>(state.range(0)));
+        const Outcome outcome = PlayLevel(level, 1.0 / static_cast<double>(state.range(0)));
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!outcome.won) {
-            state.SkipWithError("the bench level was not won");
+            state.SkipWithError("the level was not won");
             return;
         }
         simulated += outcome.simulated;
@@ -125,10 +141,15 @@ void BM_BusLevelToWin(benchmark::State& state) {
     state.counters["x_realtime"] = play > 0 ? simulated / play : 0;
     state.counters["x_realtime_with_build"] = wall > 0 ? simulated / wall : 0;
 }
-// Frames per second of simulated time: 60 as on a phone, 50 (one physics step per frame) and
-// 10 (five physics steps per frame, as a level checker may run).
-// Building the board alone (scene, 35 buses, 154 passengers), the part of a run that is not play.
-void BM_BusLevelBuild(benchmark::State& state) {
+void BM_BusLevelToWin(benchmark::State& state) {
+    LevelToWin(state, kBenchLevel);
+}
+void BM_SpecialLevelToWin(benchmark::State& state) {
+    LevelToWin(state, kSpecialLevel);
+}
+
+// Building the board alone (scene, pieces, passengers), the part of a run that is not play.
+void LevelBuild(benchmark::State& state, int level) {
     RegisterGameComponents();
     Log::SetStderrLevel(LogLevel::Error);
     for (auto _ : state) {
@@ -136,7 +157,7 @@ void BM_BusLevelBuild(benchmark::State& state) {
         HeadlessDriver::Options options;
         options.resourcesRoot = ResourcesRootPath();
         HeadlessDriver driver(options);
-        PlayerInfoCtrl::SaveLevel(kBenchLevel);
+        PlayerInfoCtrl::SaveLevel(level);
         if (!driver.LoadScene("Game")) {
             state.SkipWithError("no Game scene");
             return;
@@ -146,7 +167,19 @@ void BM_BusLevelBuild(benchmark::State& state) {
     }
     StaticState::ResetAll();
 }
+// The plain level: 35 buses, 154 passengers.
+void BM_BusLevelBuild(benchmark::State& state) {
+    LevelBuild(state, kBenchLevel);
+}
+// The special level: ten pieces (a tunnel of three, a slider of three), 60 passengers.
+void BM_SpecialLevelBuild(benchmark::State& state) {
+    LevelBuild(state, kSpecialLevel);
+}
 BENCHMARK(BM_BusLevelBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpecialLevelBuild)->Unit(benchmark::kMillisecond);
 
+// Frames per second of simulated time: 60 as on a phone, 50 (one physics step per frame) and
+// 10 (five physics steps per frame, as a level checker may run).
 BENCHMARK(BM_BusLevelToWin)->Arg(60)->Arg(50)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpecialLevelToWin)->Arg(60)->Arg(50)->Arg(10)->Unit(benchmark::kMillisecond);
 }  // namespace

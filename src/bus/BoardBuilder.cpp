@@ -5,6 +5,8 @@
 #include "bus/BusServices.h"
 #include "bus/PassengerEx.h"
 #include "bus/Pier.h"
+#include "bus/SliderEx.h"
+#include "bus/TunnelEx.h"
 #include "common/PublicConst.h"
 #include "common/Utility.h"
 #include "platform/core/GameObject.h"
@@ -98,17 +100,19 @@ void BoardBuilder::RandomColorGroup(bool useRandomColor) {
     }
 }
 
-void BoardBuilder::LoadLevel(int levelIndex) {
+bool BoardBuilder::LoadLevel(int levelIndex) {
     BusLevel loaded;
     if (BusServices::LoadLevel(levelIndex, loaded)) {
         level = std::move(loaded);
-    } else {
-        Log::Error("GameLogic: level {} could not be read; the board keeps the previous level",
-                   levelIndex);
+        return true;
     }
+    Log::Error("GameLogic: level {} could not be read; the board keeps the previous level",
+               levelIndex);
+    return false;
 }
 
-void BoardBuilder::CreateBusList(Pier& pier) {
+void BoardBuilder::CreateBusList(Pier& atPier) {
+    pier = &atPier;
     if (!busPosition || !busParent) return;
     Transform& frame = busPosition->transform();
     frame.SetLocalPosition({0, 0, 0});
@@ -124,32 +128,48 @@ void BoardBuilder::CreateBusList(Pier& pier) {
     std::vector<int>& colorsSeen = LevelHasBusColorList();
     for (size_t i = 0; i < level.pieces.size(); ++i) {
         BusPiece piece = level.pieces[i];
-        std::string path, name;
+        const std::string n = std::to_string(piece.number >= 0 ? piece.number : i);
+        GameObject* obj = nullptr;
         if (piece.IsTunnel()) {
-            path = "Prefab/TunnelObj";
-            name = "tunnel" + std::to_string(i);
+            obj = Resources::Instantiate("Prefab/TunnelObj", busPosition.Get());
+            if (obj) obj->SetName("tunnel" + n);
         } else if (piece.IsSlider()) {
-            path = "Prefab/SliderObj";
-            name = "slider" + std::to_string(i);
+            obj = Resources::Instantiate("Prefab/SliderObj", busPosition.Get());
+            if (obj) obj->SetName("slider" + n);
         } else {
-            const int seat =
-                piece.seatTypes.empty() ? 0 : std::clamp(piece.seatTypes.front(), 0, 2);
-            path = busOrigin[seat];
-            name = "bus" + std::to_string(i);
+            obj = InstantiateBus(piece.seatTypes.empty() ? 0 : piece.seatTypes.front(),
+                                 busPosition.Get());
+            if (obj) obj->SetName("bus" + n);
         }
-        GameObject* obj = Resources::Instantiate(path, busPosition.Get());
         if (!obj) continue;
-        obj->SetName(name);
         obj->transform().SetLocalPosition(piece.position);
         obj->transform().SetLocalRotation(piece.rotation);
         MapObjList.emplace_back(obj);
-        if (!piece.IsBus()) continue;  // tunnels and sliders are their own pieces
-        BusEx* bus = obj->GetComponent<BusEx>();
-        if (!bus) {
-            Log::Error("GameLogic: {} has no BusEx", path);
+        // A tunnel or slider takes its piece and joins its list; its buses come later.
+        auto holder = [&](auto* part, auto& list, const char* what) {
+            if (!part) {
+                Log::Error("GameLogic: {} has no {}", obj->Name(), what);
+                return;
+            }
+            part->SetBoard(this);
+            part->SetData(piece);
+            list.emplace_back(part);
+        };
+        if (piece.IsTunnel()) {
+            holder(obj->GetComponent<TunnelEx>(), tunnelsList, "TunnelEx");
             continue;
         }
-        bus->SetPier(&pier);
+        if (piece.IsSlider()) {
+            holder(obj->GetComponent<SliderEx>(), slidersList, "SliderEx");
+            continue;
+        }
+        BusEx* bus = obj->GetComponent<BusEx>();
+        if (!bus) {
+            Log::Error("GameLogic: {} has no BusEx", obj->Name());
+            continue;
+        }
+        bus->SetPier(&atPier);
+        bus->SetBoard(this);
         piece.ShowCupFlag =
             std::find(busCupIdx.begin(), busCupIdx.end(), static_cast<int>(i)) != busCupIdx.end();
         bus->SetData(piece);
@@ -163,9 +183,65 @@ void BoardBuilder::CreateBusList(Pier& pier) {
     for (const Handle<GameObject>& o : MapObjList) {
         if (o) o->SetParent(busParent.Get(), true);
     }
+    for (const Handle<SliderEx>& s : slidersList) {
+        if (s) s->CreateSliderBuses();
+    }
     if (Utility::GetScreenRate() > 2) busParent->transform().SetLocalScale(glm::vec3(0.9f));
 }
 
+GameObject* BoardBuilder::InstantiateBus(int seat, GameObject* parent) {
+    const std::string& path = busOrigin[std::clamp(seat, 0, 2)];
+    GameObject* obj = Resources::Instantiate(path, parent);
+    if (!obj) Log::Error("GameLogic: bus template {} did not give a bus", path);
+    return obj;
+}
+
+BusEx* BoardBuilder::AddBusToGameLogic(GameObject& object, const BusPiece& config) {
+    BusEx* bus = object.GetComponent<BusEx>();
+    if (!bus) {
+        Log::Error("GameLogic: {} has no BusEx", object.Path());
+        GameObject::Destroy(&object);
+        return nullptr;
+    }
+    MapObjList.emplace_back(&object);
+    BusExList.emplace_back(bus);
+    bus->SetPier(pier.Get());
+    bus->SetBoard(this);
+    bus->SetData(config);
+    return bus;
+}
+
+void BoardBuilder::CheckTunnels() {
+    for (const Handle<TunnelEx>& t : tunnelsList) {
+        if (t) t->RayCheck();
+    }
+}
+
+void BoardBuilder::AdoptObject(GameObject& object) {
+    if (busParent) object.SetParent(busParent.Get(), true);
+    MapObjList.emplace_back(&object);
+}
+
+bool BoardBuilder::BoardCanMove() {
+    for (const Handle<BusEx>& h : BusExList) {
+        const BusEx* bus = h.Get();
+        if (!bus || bus->gameObject().IsDestroying() || bus->waitPosIndex >= 0) continue;
+        if (!LockedForGood(*bus)) return true;
+    }
+    for (const Handle<TunnelEx>& h : tunnelsList) {
+        TunnelEx* t = h.Get();
+        if (!t || t->BusesInside() == 0) continue;
+        if (t->Releasing()) return true;
+        if (!t->hasBornBus) {
+            if (t->RayCheck()) return true;
+            continue;
+        }
+        // Its last bus left the board without telling it (no board bus is left to be it).
+        t->DelayBornBus();
+        return true;
+    }
+    return false;
+}
 void BoardBuilder::CreatePassengerLine(Pier& pier) {
     if (!roleParent) return;
     const int n = static_cast<int>(level.passengers.size());
@@ -204,9 +280,17 @@ void BoardBuilder::ForgetBus(const BusEx* bus) {
                     BusExList.end());
 }
 
+bool BoardBuilder::LockedForGood(const BusEx& bus) const {
+    return bus.isCageLock && bus.waitPosIndex < 0 && !keys.HasKeyFor(bus.config.TypeValue());
+}
+
 bool BoardBuilder::AnyBusLeft() const {
-    return std::any_of(BusExList.begin(), BusExList.end(),
-                       [](const Handle<BusEx>& h) { return h && !h->gameObject().IsDestroying(); });
+    const bool onBoard =
+        std::any_of(BusExList.begin(), BusExList.end(), [&](const Handle<BusEx>& h) {
+            return h && !h->gameObject().IsDestroying() && !LockedForGood(*h);
+        });
+    return onBoard || std::any_of(tunnelsList.begin(), tunnelsList.end(),
+                                  [](const auto& t) { return t && t->BusesInside() > 0; });
 }
 
 void BoardBuilder::Clear() {
@@ -218,4 +302,7 @@ void BoardBuilder::Clear() {
     }
     BusExList.clear();
     MapObjList.clear();
+    tunnelsList.clear();
+    slidersList.clear();
+    keys.Clear();
 }

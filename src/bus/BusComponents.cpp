@@ -4,6 +4,8 @@
 #include "bus/GameLogic.h"
 #include "bus/HelicopterEx.h"
 #include "bus/PassengerEx.h"
+#include "bus/SliderEx.h"
+#include "bus/TunnelEx.h"
 #include "bus/WaitPosEx.h"
 #include "platform/templates/ComponentRegistry.h"
 
@@ -12,5 +14,7 @@ void RegisterBusComponents() {
     ComponentRegistry::Register<BusEx>("BusEx");
     ComponentRegistry::Register<PassengerEx>("PassengerEx");
     ComponentRegistry::Register<WaitPosEx>("WaitPosEx");
+    ComponentRegistry::Register<TunnelEx>("TunnelEx");
+    ComponentRegistry::Register<SliderEx>("SliderEx");
     ComponentRegistry::Register<HelicopterEx>("HelicopterEx");
 }

@@ -5,7 +5,11 @@
 #include "bus/BusRules.h"
 #include "bus/BusServices.h"
 #include "bus/GameScreens.h"
+#include "bus/KeyCageBook.h"
+#include "bus/PieceRules.h"
 #include "bus/Pier.h"
+#include "bus/SliderEx.h"
+#include "bus/TunnelEx.h"
 #include "bus/WaitPosEx.h"
 #include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
@@ -15,6 +19,7 @@
 #include "platform/loop/Time.h"
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateFields.h"
+#include "platform/ui/Animation.h"
 
 #include <algorithm>
 
@@ -24,6 +29,11 @@ constexpr float kGrowRate = 0.5f;
 constexpr float kRetreatSnap = 0.3f;
 constexpr float kWaypointReach = 0.5f;
 constexpr float kBumpSeconds = 0.3f;
+constexpr const char* kKeyClip = "GetKey";
+constexpr const char* kCageClip = "Open";
+// The cage templates' bars are made for a body this long, and stretched to the bus's.
+constexpr float kCageBarsLength = 2.5f;
+constexpr float kCageSlack = 0.2f;
 
 bool Contains(const std::string& s, const char* part) {
     return s.find(part) != std::string::npos;
@@ -43,6 +53,10 @@ void BusEx::Load(TemplateFields& fields) {
 
 void BusEx::SetPier(Pier* p) {
     pier = p;
+}
+
+void BusEx::SetBoard(BoardBuilder* b) {
+    board = b;
 }
 
 bool BusEx::PromiseSeat() {
@@ -69,6 +83,8 @@ void BusEx::Awake() {
     bumpAnim = self.FindChild("LeaveOffset/offset/BumpAnim");
     arrow = self.FindChild("LeaveOffset/offset/BumpAnim/Arrow");
     cupMarker = self.FindChild("LeaveOffset/offset/Cup");
+    keyParent = self.FindChild("KeyParent/Anim");
+    cageParent = self.FindChild("CageParent");
     for (int k = 1; k <= Seats(); ++k) {
         const std::string seat = "LeaveOffset/offset/RoleSeat" + std::to_string(k);
         roles.emplace_back(self.FindChild(seat));
@@ -94,6 +110,10 @@ void BusEx::OnDestroy() {
     if (GameObject* eff = hitEff.Get()) GameObject::Destroy(eff);
 }
 
+bool BusEx::TrailShown() const {
+    return trail && trail->ActiveSelf();
+}
+
 void BusEx::SetData(const BusPiece& piece) {
     config = piece;
     ShowCupFlag = piece.ShowCupFlag;
@@ -103,6 +123,8 @@ void BusEx::SetData(const BusPiece& piece) {
     onboardCount = capability;
     if (myColor < 0) myColor = piece.colors.empty() ? 0 : piece.colors.front();
     SetShowColor(myColor);
+    const int type = piece.TypeValue();
+    if (PieceRules::IsKeyType(type) || PieceRules::IsCageType(type)) SetKeyOrLock();
 }
 
 void BusEx::SetShowColor(int c) {
@@ -138,10 +160,12 @@ void BusEx::SetColliderEnabled(bool on) {
 void BusEx::ClickBus() {
     BusServices::PlayVibration(120, 20);
     // A bus that owns a slot (driving to it, standing in it, the VIP slot's included) or that
-    // the helicopter is coming for is no longer the player's to send.
-    if (move || retreat || moveToWait || OwnsSlotOrLifted()) return;
+    // the helicopter is coming for is no longer the player's to send; one coming out of a
+    // tunnel or caged cannot be sent yet.
+    if (move || retreat || moveToWait || bornMove || isCageLock || OwnsSlotOrLifted()) return;
     Pier* at = pier.Get();
     if (!at) return;
+    if (SliderEx* slider = sliderEx.Get()) slider->SliderMove(false);
     if (at->OfferToHelicopter(*this)) return;
     rayCheckWallResult = RayCheckWall();
     int slot = -1;
@@ -153,6 +177,9 @@ void BusEx::ClickBus() {
         }
         BusLogicInWaitPos(slot);
         moveToWaitScaleChange = true;
+        const bool fromSlider = static_cast<bool>(sliderEx);
+        LeaveBoard();
+        if (fromSlider) SetTrailShown(true);
     } else {
         at->GetEmptyWaitPos(slot, true);
         if (slot < 0) {
@@ -188,6 +215,118 @@ bool BusEx::RayCheckWall() {
     }
     rayHitedWall = free;
     return free;
+}
+
+void BusEx::LeaveBoard() {
+    if (BoardBuilder* b = board.Get()) {
+        SetColliderEnabled(false);
+        b->CheckTunnels();
+        SetColliderEnabled(true);
+    }
+    if (HasKey()) ShowGetKeyAnim();
+    if (SliderEx* slider = sliderEx.Get()) {
+        sliderEx.Reset();
+        sliderMove = false;
+        slider->RemoveBusEx(this);
+    }
+    if (TunnelEx* tunnel = tEx.Get()) {
+        tEx.Reset();
+        tunnel->DelayBornBus();
+    }
+}
+
+void BusEx::SetBusBornMove() {
+    bornMove = true;
+    bornMoveTime = 0;
+    bornMoveEnd = transform().LocalPosition() + glm::vec3(0, 0, TunnelEx::kBornDistance);
+}
+
+void BusEx::SetSliderBusData(const glm::vec3& start, const glm::vec3& end, SliderEx* slider,
+                             int index, int total) {
+    sliderMoveStart = start;
+    sliderMoveEnd = end;
+    sliderEx = slider;
+    sliderIdx = index;
+    totalIdx = total;
+    transform().SetPosition(start);
+    sliderMoveTime = PieceRules::SliderRideSeconds(start, end);
+    sliderMoveDirNormaliz = PieceRules::SliderDirection(start, end);
+}
+
+void BusEx::SetKeyOrLock() {
+    if (keyOrCageObj) return;
+    const int type = config.TypeValue();
+    const bool key = PieceRules::IsKeyType(type);
+    const std::string& path = KeyCageBook::GetKeyOrCagePrefab(type);
+    GameObject* parent = key ? keyParent.Get() : cageParent.Get();
+    if (path.empty() || !parent) {
+        Log::Error("BusEx: {} has no {} for its {}", gameObject().Path(),
+                   key ? "KeyParent/Anim" : "CageParent", path);
+        return;
+    }
+    GameObject* obj = Resources::Instantiate(path, parent);
+    if (!obj) {
+        Log::Error("BusEx: template {} is missing; {} plays as an ordinary bus", path,
+                   gameObject().Path());
+        return;
+    }
+    obj->transform().SetLocalPosition({0, 0, 0});
+    obj->transform().SetLocalRotation({1, 0, 0, 0});
+    keyOrCageObj = obj;
+    if (key) {
+        keyBus = true;
+    } else {
+        obj->SetName("Cage");
+        isCageLock = true;
+        GameObject* bars = obj->FindChild("Bars");
+        const float body = baseRender ? BusServices::MeshSize(*baseRender).z : 0;
+        if (bars && body > 0)
+            bars->transform().SetLocalScale({1, 1, (body + kCageSlack) / kCageBarsLength});
+    }
+    if (BoardBuilder* b = board.Get()) b->Keys().AddBusToKeyOrLock(this, key);
+    if (arrow) arrow->SetActive(false);
+}
+
+void BusEx::ShowGetKeyAnim() {
+    GameObject* key = keyOrCageObj.Get();
+    if (!key) return;
+    keyOrCageObj.Reset();
+    keyBus = false;
+    BoardBuilder* b = board.Get();
+    // The key flies on its own: the bus may be gone before the cage opens.
+    if (b) b->AdoptObject(*key);
+    const float length = BusServices::PlayAnimation(*key, kKeyClip);
+    Component* runner = key->GetComponent<Animation>();
+    if (runner) {
+        runner->StartRoutine(
+            KeyCageBook::PickUpLater(key, length, config.TypeValue(), board, this, pier));
+    } else {
+        GameObject::Destroy(key);
+        if (b) b->Keys().CheckLock(config.TypeValue(), this);
+    }
+}
+
+void BusEx::UnlockCage() {
+    // The opening is the cage's own animation: a component under every bus's "CageParent"
+    // would run on every bus of every level.
+    GameObject* cage = keyOrCageObj.Get();
+    const float length = cage ? BusServices::PlayAnimation(*cage, kCageClip) : 0;
+    StartRoutine(OpenCageLater(length));
+}
+
+Routine BusEx::OpenCageLater(float seconds) {
+    co_await WaitSeconds(seconds);
+    if (GameObject* cage = keyOrCageObj.Get()) GameObject::Destroy(cage);
+    keyOrCageObj.Reset();
+    if (arrow) arrow->SetActive(true);
+    isCageLock = false;
+}
+
+void BusEx::RemoveKeyModel() {
+    if (!keyBus) return;
+    if (GameObject* k = keyOrCageObj.Get()) GameObject::Destroy(k);
+    keyOrCageObj.Reset();
+    keyBus = false;
 }
 
 void BusEx::BusLogicInWaitPos(int slot) {
@@ -418,7 +557,11 @@ void BusEx::PassengerOnBoardEnd() {
     BusServices::PlayVibration(90, 10);
     --capability;
     // Full now (the cup's own half-second pause shows nothing, so the bus leaves at once).
-    if (capability == 0) BusLeave();
+    if (capability == 0) {
+        BusLeave();
+    } else if (Pier* p = pier.Get()) {
+        p->CheckBoardEnd();
+    }
 }
 
 Routine BusEx::HideStarLater(int seat) {

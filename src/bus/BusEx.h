@@ -6,9 +6,13 @@
 // slot it takes passengers seat by seat and, full, joins the pier's leave queue. The bus owns
 // its seat counts: seats are promised and filled only through its own methods. While the bus
 // shuffle runs the bus flashes random colours (display only) until it is given its new one.
+// A bus may come out of a tunnel (it cannot be tapped while it drives out), ride a slider,
+// carry a key or sit in a cage (a caged bus only vibrates when tapped). Every departure from
+// the board, driven or lifted, goes through LeaveBoard.
 // Created from "Prefab/Skin/<skin>/<seat type>" by the board, which hands it the pier it drives
-// to (SetPier) and destroys it when it has driven away or the board is rebuilt. Without a pier
-// a tap does nothing. Movement runs in fixed steps. Main thread only.
+// to (SetPier) and itself (SetBoard: tunnels, key and cage book), and destroys it when it has
+// driven away or the board is rebuilt. Without a pier a tap does nothing. Movement runs in
+// fixed steps. Main thread only.
 #include "bus/BusPiece.h"
 #include "common/GameEnums.h"
 #include "platform/core/Component.h"
@@ -21,7 +25,10 @@
 #include <string>
 #include <vector>
 
+class BoardBuilder;
 class Pier;
+class SliderEx;
+class TunnelEx;
 
 class BusEx final : public Component {
 public:
@@ -62,8 +69,25 @@ public:
     float changeCounting = 0;
     int randomShowColor = -1;
 
+    // Tunnel: the tunnel it came out of, and the drive out of the mouth.
+    Handle<TunnelEx> tEx;
+    bool bornMove = false;
+    glm::vec3 bornMoveEnd{0};
+    float bornMoveTime = 0;
+    // Slider: the conveyor it rides, its ride from start to end.
+    Handle<SliderEx> sliderEx;
+    int sliderIdx = -1, totalIdx = 0;
+    glm::vec3 sliderMoveStart{0}, sliderMoveEnd{0}, sliderMoveDirNormaliz{0};
+    float sliderMoveTime = 0, sliderMoveCounting = 0;
+    bool sliderMove = false, calledMoveNext = false;
+    // Key ("KeyParent/Anim") or cage ("CageParent/Cage") of "TunnelType" 3..8.
+    Handle<GameObject> keyOrCageObj;
+    bool isCageLock = false;
+
     // The pier this bus drives to; set by the board when it creates the bus.
     void SetPier(Pier* pier);
+    // The board it stands on (tunnels, keys and cages); set by the board with the pier.
+    void SetBoard(BoardBuilder* board);
 
     int Seats() const;
     // Seats not yet filled (`capability`) and not yet promised to a walking passenger
@@ -89,6 +113,24 @@ public:
     // The trail behind the bus ("LeaveOffset/weiqi_zuji").
     void SetTrailShown(bool shown);
     bool RayCheckWall();
+    // The one way off the board, for a bus driven off after a tap and for one lifted by the
+    // helicopter alike, called once the bus has its slot: every tunnel checks its exit (with
+    // this bus's collider off), a key bus shows its key pick-up (which then opens a cage), a
+    // slider bus leaves its slider, and a bus that came out of a tunnel lets the tunnel release
+    // the next. The trail is the caller's: shown when driven, hidden while lifted.
+    void LeaveBoard();
+    // Tunnel: start the 0.15 s drive 4.5 units out of the mouth.
+    void SetBusBornMove();
+    // Slider: bind to `slider`, standing on `start`, riding toward `end`.
+    void SetSliderBusData(const glm::vec3& start, const glm::vec3& end, SliderEx* slider, int index,
+                          int total);
+    // Keys and cages.
+    void SetKeyOrLock();
+    bool HasKey() const { return keyOrCageObj && !isCageLock && keyBus; }
+    void ShowGetKeyAnim();
+    void UnlockCage();
+    void RemoveKeyModel();
+    bool TrailShown() const;
     void BusLogicInWaitPos(int slot);
     void BusHasArriveWaitPos();
     void PassengerOnBoardEnd();
@@ -115,6 +157,7 @@ public:
 
 private:
     void StepGrow(float dt);
+    Routine OpenCageLater(float seconds);
     void StepFlash(float dt);
     void StepPath(float dt);
     void ReachWall(const std::string& wallName);
@@ -124,12 +167,17 @@ private:
     Routine RemoveEffectLater(Handle<GameObject> effect);
 
     Handle<Pier> pier;
+    Handle<BoardBuilder> board;
+    // The key flying off after its pick-up (no longer under the bus).
+    Handle<GameObject> flyingKey;
+    bool keyBus = false;
     int capability = 0;
     int onboardCount = 0;
     bool busLeaveFaceFollow = false;
     bool lifted = false;
     std::string baseRenderPath;
-    Handle<GameObject> baseRender, roof, seatsPart, trail, shakeTran, arrow, bumpAnim, cupMarker;
+    Handle<GameObject> baseRender, roof, seatsPart, trail, shakeTran, arrow, bumpAnim, cupMarker,
+        keyParent, cageParent;
     Component* myCollider = nullptr;
     std::vector<Handle<GameObject>> rayTrans;
     std::vector<Handle<GameObject>> roles, stars, roleFaces;

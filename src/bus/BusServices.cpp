@@ -1,5 +1,6 @@
 #include "bus/BusServices.h"
 
+#include "bus/PieceRules.h"
 #include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
@@ -10,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Animation.h"
 #include "progress/CollectActData.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/AudioManager.h"
@@ -90,6 +92,23 @@ void SetSprite(GameObject& spriteObject, const std::string& path) {
     r->SetSprite(std::move(sprite));
 }
 
+glm::vec3 MeshSize(GameObject& rendererObject) {
+    const auto* r = rendererObject.GetComponent<MeshRenderer>();
+    return r ? r->size : glm::vec3(0);
+}
+
+bool HasAnimation(GameObject& animated, const std::string& clip) {
+    const Animation* a = animated.GetComponent<Animation>();
+    return a && a->GetClip(clip);
+}
+
+float PlayAnimation(GameObject& animated, const std::string& clip) {
+    Animation* a = animated.GetComponent<Animation>();
+    if (!a || !a->GetClip(clip)) return 0;
+    a->Play(clip);
+    return a->GetClipLength(clip);
+}
+
 bool MaterialExists(const std::string& path) {
     return Resources::Exists(path);
 }
@@ -128,23 +147,38 @@ bool LoadLevel(int index, BusLevel& out) {
                                  entry);
     // A file that could not be read leaves the previous level cached, which is played again.
     if (!ConfigCtrl::levelCfg) return false;
-    out = BusLevel{};
+    BusLevel read;
+    read.name = ConfigCtrl::CurLevelFolderName(PlayerInfoCtrl::curLevelFolder) + "/" +
+                (entry >= 0 ? ConfigCtrl::totalCfg->TotalConfig[entry].name : std::string("?"));
+    std::vector<int> fileTypes;
     for (const BusConfig& c : ConfigCtrl::levelCfg->Buses) {
         BusPiece piece;
+        fileTypes.push_back(c.TunnelType);
+        piece.number = static_cast<int>(read.pieces.size());
         piece.tunnelType = static_cast<SceneTunnelType>(std::clamp(c.TunnelType, 0, 8));
         piece.seatTypes = c.SeatType;
         for (int color : c.Color) piece.colors.push_back(std::clamp(color - 1, 0, 9));
         piece.position = c.BusPos();
         piece.rotation = c.BusRotation();
-        out.pieces.push_back(std::move(piece));
+        read.pieces.push_back(std::move(piece));
+    }
+    const bool hadPieces = !read.pieces.empty();
+    for (const PieceRules::PieceProblem& p : PieceRules::SortOutPieces(read.pieces, fileTypes)) {
+        Log::Error("Level {}: piece {}: {}; {}", read.name, p.piece, p.what,
+                   p.dropped ? "it is left out" : "it plays without its cage");
+    }
+    if (hadPieces && read.pieces.empty()) {
+        Log::Error("Level {}: no piece can be played; the level is refused", read.name);
+        return false;
     }
     for (int color : ConfigCtrl::levelCfg->OriginList)
-        out.passengers.push_back(std::clamp(color - 1, 0, 9));
+        read.passengers.push_back(std::clamp(color - 1, 0, 9));
     if (std::optional<LevelData> data =
             entry >= 0 ? ConfigCtrl::GetLevelData(entry) : std::nullopt) {
-        out.cupCount = data->cupCount;
-        out.sceneBgId = data->SceneBgId;
+        read.cupCount = data->cupCount;
+        read.sceneBgId = data->SceneBgId;
     }
+    out = std::move(read);
     return true;
 }
 

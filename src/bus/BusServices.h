@@ -41,6 +41,13 @@ void SetMaterialFloat(GameObject& rendererObject, const std::string& property, f
 void SetMaterial(GameObject& rendererObject, const std::string& path);
 void SetSprite(GameObject& spriteObject, const std::string& path);
 bool MaterialExists(const std::string& path);
+// Size of the object's primitive mesh; zero when it has none.
+glm::vec3 MeshSize(GameObject& rendererObject);
+// Whether the object's Animation holds clip `clip`.
+bool HasAnimation(GameObject& animated, const std::string& clip);
+// Plays clip `clip` of the object's Animation from its start; its length in seconds, 0 when
+// there is none.
+float PlayAnimation(GameObject& animated, const std::string& clip);
 
 int CurLevel();
 int Coins();

@@ -24,6 +24,8 @@ void GameLogic::Awake() {
     if (!mainCamera) Log::Error("场景中缺少MainCamera请检查场景资源");
     flow.Bind();
     board.Bind();
+    // Sliders wait while the helicopter booster is armed.
+    board.SetSlidersHeld([this] { return dirBoardItemState; });
     pier.Bind(mainCamera.Get());
     taps.Bind(mainCamera.Get());
     board.SetBusSkin();
@@ -50,7 +52,12 @@ void GameLogic::OnDestroy() {
 
 void GameLogic::CreateGameScene() {
     const int levelIndex = BusServices::CurLevel();
-    board.LoadLevel(levelIndex);
+    if (!board.LoadLevel(levelIndex) && board.Level().pieces.empty()) {
+        // Nothing to play and no earlier level to fall back on: the fail screen lets the
+        // player leave.
+        flow.Fail();
+        return;
+    }
     board.CreateBusList(pier);
     CreatePassengerLine();
     BusServices::NoteLevelRate();

@@ -66,6 +66,8 @@ public:
     HelicopterEx* Helicopter() const { return helicopterEx.Get(); }
     GameObject* MainCamera() const { return mainCamera.Get(); }
     GameObject* BusParent() const { return board.BusParent(); }
+    // The board's tunnels, sliders and key and cage buses.
+    BoardBuilder& Board() { return board; }
 
     void CreateGameScene();
     void ClearMap();
@@ -146,6 +148,7 @@ private:
     void BusGone(BusEx& bus) override;
     void LeaveQueueEmpty() override { CheckLevelDone(); }
     void SlotsBlocked() override { flow.Fail(); }
+    bool BoardCanMove() override { return board.BoardCanMove(); }
 
     bool useRandomColor = true;
     Handle<GameObject> mainCamera;

@@ -80,9 +80,10 @@ void HelicopterEx::CatchBusToVipPos() {
 }
 
 void HelicopterEx::DepartLiftedBus(BusEx& bus) {
-    // Today a driven bus's departure is its slot assignment; the one departure of key, tunnel
-    // and slider buses takes this line's place when it exists.
+    // A lifted bus leaves the board as a driven one does: its key opens a cage, its tunnel lets
+    // the next bus out, its slider lets it go.
     bus.BusLogicInWaitPos(BusRules::kVipSlot);
+    bus.LeaveBoard();
 }
 
 void HelicopterEx::FixedUpdate() {

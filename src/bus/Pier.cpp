@@ -3,6 +3,7 @@
 #include "bus/BusEx.h"
 #include "bus/GameScreens.h"
 #include "bus/PassengerEx.h"
+#include "bus/PieceRules.h"
 #include "bus/PierEvents.h"
 #include "bus/WaitPosEx.h"
 #include "common/PublicConst.h"
@@ -191,7 +192,10 @@ void Pier::PassengerMove(bool initMove) {
 }
 
 void Pier::OnPassengerMoveEnd(PassengerEx* passenger) {
-    if (IsFirstPassenger(passenger) && !PassengerGoOnBoard()) CheckLogicFail();
+    if (IsFirstPassenger(passenger) && !PassengerGoOnBoard()) {
+        CheckLogicFail();
+        CheckBoardEnd();
+    }
 }
 
 bool Pier::IsFirstPassenger(const PassengerEx* passenger) const {
@@ -245,6 +249,7 @@ void Pier::CheckPassengerOnBoard() {
         PassengerEx* head = passengerExList.front().Get();
         if (head && !head->move && !PassengerGoOnBoard()) CheckLogicFail();
     }
+    CheckBoardEnd();
 }
 
 Routine Pier::VipWalk(std::vector<Handle<PassengerEx>> chosen, Handle<BusEx> bus) {
@@ -270,6 +275,40 @@ void Pier::CheckLogicFail() {
     events.SlotsBlocked();
 }
 
+void Pier::CheckBoardEnd() {
+    if (events.BoardCanMove()) return;
+    PieceRules::StuckBoard board;
+    board.queueLength = static_cast<int>(passengerExList.size());
+    const PassengerEx* head = passengerExList.empty() ? nullptr : passengerExList.front().Get();
+    board.headWalking = head && head->move;
+    for (const Handle<WaitPosEx>& w : waitPosDic) {
+        const BusEx* bus = w ? w->busEx.Get() : nullptr;
+        if (!bus) continue;
+        if (!bus->arriveWait) {
+            board.slotBusDrivingIn = true;
+        } else if (bus->OnboardCount() > 0) {
+            board.slotBusWaiting = true;
+            if (head && bus->myColor == head->PassengerColor) board.slotBusTakesHead = true;
+        }
+    }
+    switch (PieceRules::JudgeStuckBoard(board)) {
+        case PieceRules::BoardEnd::Playing:
+            break;
+        case PieceRules::BoardEnd::Lost:
+            events.SlotsBlocked();
+            break;
+        case PieceRules::BoardEnd::SendOff:
+            for (const Handle<WaitPosEx>& w : waitPosDic) {
+                BusEx* bus = w ? w->busEx.Get() : nullptr;
+                // A bus someone still walks to goes when they have sat down (this runs again).
+                if (bus && bus->arriveWait && bus->Capability() > 0 &&
+                    bus->Capability() == bus->OnboardCount())
+                    Enqueue(bus);
+            }
+            break;
+    }
+}
+
 float Pier::GetLevelCompleteRate() const {
     if (originPassengerCount <= 0) return 1;
     return (originPassengerCount - static_cast<float>(passengerExList.size())) /
@@ -290,6 +329,13 @@ const std::vector<Handle<BusEx>>& Pier::WaitingBuses(int color) {
 
 void Pier::AddBusToWaitLeave(BusEx* bus) {
     if (bus->CupFlag) ++collectFlagCount;
+    Enqueue(bus);
+}
+
+void Pier::Enqueue(BusEx* bus) {
+    if (std::any_of(busWaitToLeave.begin(), busWaitToLeave.end(),
+                    [&](const Handle<BusEx>& h) { return h == bus; }))
+        return;
     busWaitToLeave.emplace_back(bus);
     EraseHandle(colorBoardBusDic[bus->myColor], bus);
     if (!busLeaving) {
@@ -328,6 +374,7 @@ void Pier::BusLeaved(BusEx* bus) {
     } else {
         busLeaving = false;
         events.LeaveQueueEmpty();
+        CheckBoardEnd();
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // Pier: the pier side of the main-mode board: the eight waiting slots, the passenger queue and
 // how it walks, which passenger boards which bus (the VIP slot calls its colour from anywhere
-// in the queue), the leave queue that sends full buses away one second apart, and the loss
-// check. Buses and passengers are handed this pier when the board creates them and reach the
-// slots, the queue points and the camera only through it.
-// Owned by GameLogic, one per "Game" scene; its timed routines run on GameLogic's component.
-// Main thread only. A missing slot or queue point logs one error; positions fall back to zero.
+// in the queue), the leave queue that sends full buses away one second apart, the loss check,
+// and the end of a board on which nothing can move any more. Buses and passengers are handed this
+// pier when the board creates them and reach the slots, the queue points and the camera only
+// through it. Owned by GameLogic, one per "Game" scene; its timed routines run on GameLogic's
+// component. Main thread only. A missing slot or queue point logs one error; positions fall back to
+// zero.
 #include "bus/BusRules.h"
 #include "platform/core/Handle.h"
 
@@ -65,6 +66,11 @@ public:
     bool PassengerGoOnBoard();
     void CheckPassengerOnBoard();
     void CheckLogicFail();
+    // When nothing on the board can be sent to a slot any more: with passengers waiting and no
+    // bus in a slot able to take the head (ever), the level is lost as with full slots; with no
+    // passenger left, the buses in slots that nobody walks to drive off as they are (the last
+    // one leaving wins). Otherwise nothing.
+    void CheckBoardEnd();
     bool IsFirstPassenger(const PassengerEx* passenger) const;
     float GetLevelCompleteRate() const;
 
@@ -93,6 +99,7 @@ private:
     Routine LeaveLater(Handle<BusEx> bus);
     void OnPassengerMoveEnd(PassengerEx* passenger);
     void ResetSlots();
+    void Enqueue(BusEx* bus);
 
     Component& host;
     PierEvents& events;

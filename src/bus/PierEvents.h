@@ -22,6 +22,9 @@ public:
     virtual bool LiftOnTap(BusEx& bus) = 0;
     // The last bus of the leave queue has gone.
     virtual void LeaveQueueEmpty() = 0;
-    // Every slot holds a bus the head cannot board and none is free.
+    // Every slot holds a bus the head cannot board and none is free, or nothing on the board
+    // can move and no bus in a slot can ever take the head.
     virtual void SlotsBlocked() = 0;
+    // Something on the board can still be sent to a slot (see BoardBuilder::BoardCanMove).
+    virtual bool BoardCanMove() = 0;
 };

@@ -10,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "support/BusBot.h"
 #include "support/ResourcesRoot.h"
 
 #include <algorithm>
@@ -93,6 +94,28 @@ void BusPlayFixture::TapBus(int piece) {
 bool BusPlayFixture::WaitArrived(int piece, double maxSeconds) {
     Handle<BusEx> bus = Bus(piece);
     return StepUntil([&] { return bus && bus->arriveWait; }, maxSeconds);
+}
+
+GameObject* BusPlayFixture::Piece(const std::string& name) {
+    GameObject* o = GameObject::Find("BusParent/" + name);
+    return o && !o->IsDestroying() ? o : nullptr;
+}
+
+BusEx* BusPlayFixture::BusNamed(const std::string& name) {
+    // Buses coming out of a tunnel stand under it for a moment: look through the try's list.
+    GameLogic* logic = GameLogic::Instance();
+    if (!logic) return nullptr;
+    for (const Handle<BusEx>& h : logic->Buses()) {
+        if (h && h->gameObject().Name() == name && !h->gameObject().IsDestroying()) return h.Get();
+    }
+    return nullptr;
+}
+
+bool BusPlayFixture::PlayToEnd(double maxSeconds) {
+    BusBot bot(Driver(), Logic());
+    const double limit = Now() + maxSeconds;
+    while (screens.finishViews == 0 && screens.failViews == 0 && Now() < limit) bot.Move();
+    return screens.finishViews == 1 && screens.failViews == 0;
 }
 
 double BusPlayFixture::Now() const {

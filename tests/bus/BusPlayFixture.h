@@ -47,7 +47,16 @@ enum FixtureLevel {
     kBench = 7,
     kLift = 8,
     kReorder = 9,
-    kForty = 10
+    kForty = 10,
+    kTunnel = 11,
+    kCages = 12,
+    kKeys = 13,
+    kSlider = 14,
+    kSpecial = 15,
+    kBadPieces = 16,
+    kUnplayable = 17,
+    kTooFew = 18,
+    kTooMany = 19
 };
 
 // The resources root used by bus tests and benchmarks (built once per process).
@@ -73,6 +82,13 @@ protected:
     void ParkBus(int piece, int slot);
     // Steps until the bus stands in its slot.
     bool WaitArrived(int piece, double maxSeconds = 10);
+    // A board object by path under "BusParent" ("tunnel0", "tunnel0/LeftCount/0").
+    static GameObject* Piece(const std::string& name);
+    // A bus of the try by name ("bus3", "tunnel0_bus1", "slider0_bus2"), wherever it stands.
+    static BusEx* BusNamed(const std::string& name);
+    // Plays on through taps (a BusBot) until the finish or fail screen is asked for; true on a
+    // win.
+    bool PlayToEnd(double maxSeconds = 300);
     bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 20) {
         return Driver().StepUntil(condition, maxSeconds);
     }

@@ -6,6 +6,8 @@
 #include "bus/BusEx.h"
 #include "bus/GameLogic.h"
 #include "bus/PassengerEx.h"
+#include "bus/SliderEx.h"
+#include "bus/TunnelEx.h"
 #include "bus/WaitPosEx.h"
 #include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
@@ -69,6 +71,44 @@ TEST_F(GameLogicTest, ClearMapKeepsTheCupPieces) {
     EXPECT_EQ(logic.Queue().size(), 125u);
     EXPECT_EQ(GameObject::Find("RoleParent")->ChildCount(), 3 + 125);
 }
+
+// The level with every special piece (keys and cages of the three metals, a tunnel, a slider)
+// played to the win through taps; every tunnel and slider bus and every cage took part.
+TEST_F(GameLogicTest, SpecialPiecesLevelPlaysToTheWin) {
+    GameLogic& logic = StartLevel(kSpecial, /*randomColors=*/true);
+    EXPECT_EQ(logic.Board().Keys().KeyBuses().size(), 3u);
+    EXPECT_EQ(logic.Board().Keys().LockBuses().size(), 3u);
+    ASSERT_EQ(logic.Board().Tunnels().size(), 1u);
+    ASSERT_EQ(logic.Board().Sliders().size(), 1u);
+    EXPECT_EQ(logic.Buses().size(), 8u + 3u);  // the board's buses and the slider's
+    EXPECT_TRUE(PlayToEnd(300));
+    EXPECT_TRUE(logic.Queue().empty());
+    EXPECT_EQ(logic.Board().Tunnels().front()->BusesInside(), 0);
+    EXPECT_EQ(logic.Board().Tunnels().front()->bornCount, 3);
+    EXPECT_TRUE(logic.Board().Sliders().front()->sliderBusExList.empty());
+    EXPECT_TRUE(logic.Board().Keys().LockBuses().empty());
+    EXPECT_TRUE(logic.Buses().empty());
+}
+
+// Another try on the special level puts every piece back: full tunnel, three slider buses,
+// cages locked again, no key left flying.
+TEST_F(GameLogicTest, ClearMapRebuildsTheSpecialPieces) {
+    GameLogic& logic = StartLevel(kSpecial);
+    TapBus(0);  // the gold key leaves: its key flies off, the tunnel lets a bus out
+    Driver().StepSeconds(0.4);
+    ASSERT_EQ(logic.Board().Tunnels().front()->bornCount, 1);
+    logic.ClearMap();
+    Driver().StepFrames(2);
+    EXPECT_EQ(logic.Board().Tunnels().front()->BusesInside(), 3);
+    EXPECT_EQ(logic.Board().Sliders().front()->sliderBusExList.size(), 3u);
+    EXPECT_EQ(logic.Board().Keys().LockBuses().size(), 3u);
+    EXPECT_EQ(logic.Board().Keys().KeyBuses().size(), 3u);
+    // Only the rebuilt pieces stand under the board: ten pieces and the three riders.
+    EXPECT_EQ(logic.BusParent()->ChildCount(), 10 + 3);
+    Driver().StepSeconds(2.0);
+    for (const auto& lock : logic.Board().Keys().LockBuses()) EXPECT_TRUE(lock->isCageLock);
+}
+
 // Keep-playing opens the locked slots one at a time (lock picture hidden, tap collider kept,
 // taps on it then ignored) and re-orders the queue; with no slot left locked it only re-orders.
 TEST_F(GameLogicTest, KeepPlayingOpensOneSlotThenOnlyReorders) {

@@ -1,11 +1,13 @@
 // Pictures of the "Game" scene mid-level (buses on the board, some in their slots, the queue;
-// then the helicopter carrying a bus) drawn by the real renderer offscreen, written to
+// then the helicopter carrying a bus; then the level with every special piece: keys, cages, a
+// tunnel with its count, a slider) drawn by the real renderer offscreen, written to
 // <build>/screenshots/. Skip on a machine without an OpenGL ES context.
 #include "BusPlayFixture.h"
 
 #include "bus/BusEx.h"
 #include "bus/GameLogic.h"
 #include "bus/HelicopterEx.h"
+#include "bus/TunnelEx.h"
 #include "platform/render/gles/GlesRenderer.h"
 #include "platform/render/gles/OffscreenGlContext.h"
 
@@ -49,6 +51,7 @@ TEST_F(GameSceneShotTest, MidLevelPicture) {
     EXPECT_FALSE(Bus(3)->arriveWait);
     Shoot("bus_game_midlevel.png");
 }
+
 // The helicopter on its way to the VIP slot with a bus from the middle of the board hanging
 // under it, while two buses drive to their slots.
 TEST_F(GameSceneShotTest, HelicopterInFlightPicture) {
@@ -77,5 +80,32 @@ TEST_F(GameSceneShotTest, HelicopterInFlightPicture) {
         15));
     ASSERT_EQ(bus->gameObject().Parent(), &heli->gameObject());
     Shoot("bus_helicopter_flight.png");
+}
+
+// The special level mid-play with the helicopter in flight: it carries the six-seat bus over
+// the open ground to the VIP slot; the gold key bus has just driven off and its key flies up,
+// while the gold, silver and bronze cages still stand locked beside the silver and bronze keys;
+// the tunnel has let its first bus out; the slider's buses ride.
+TEST_F(GameSceneShotTest, SpecialPiecesPicture) {
+    GameLogic& logic = StartLevel(kSpecial, /*randomColors=*/true);
+    HelicopterEx* heli = logic.Helicopter();
+    ASSERT_NE(heli, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return heli->FlyInDone(); }, 10));
+    ASSERT_TRUE(logic.UseDirBoardItem());
+    TapBus(8);
+    Handle<BusEx> lifted = Bus(8);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return heli->moveBusState == HelicopterEx::MoveBusState::CatchBus && heli->move &&
+                   heli->transform().Position().z > 12;
+        },
+        15));
+    ASSERT_EQ(lifted->gameObject().Parent(), &heli->gameObject());
+    TapBus(0);
+    Driver().StepSeconds(0.3);
+    ASSERT_EQ(logic.Board().Tunnels().front()->bornCount, 1);
+    ASSERT_EQ(logic.Board().Keys().LockBuses().size(), 3u);
+    EXPECT_FALSE(Bus(0)->arriveWait);
+    Shoot("bus_game_special.png");
 }
 }  // namespace

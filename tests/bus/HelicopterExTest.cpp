@@ -7,6 +7,8 @@
 #include "bus/GameLogic.h"
 #include "bus/HelicopterEx.h"
 #include "bus/PassengerEx.h"
+#include "bus/SliderEx.h"
+#include "bus/TunnelEx.h"
 #include "bus/WaitPosEx.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -166,5 +168,40 @@ TEST_F(HelicopterExTest, TryAgainKeepsTheHelicopter) {
         if (root->Name() == "Helicopter" && !root->IsDestroying()) ++helicopters;
     }
     EXPECT_EQ(helicopters, 1);
+}
+
+// A lifted bus departs like a driven one: a lifted key bus opens its cage, a lifted bus that
+// came out of a tunnel lets the tunnel release the next, a lifted slider bus leaves its slider.
+TEST_F(HelicopterExTest, LiftedSpecialBusesDepartLikeDrivenOnes) {
+    HelicopterEx& heli = StartParked(kSpecial);
+    GameLogic& logic = Logic();
+    Handle<BusEx> key = Bus(0), cage = Bus(3);  // gold key in front of the gold cage
+    ASSERT_TRUE(cage->isCageLock);
+    ASSERT_TRUE(logic.UseDirBoardItem());
+    TapBus(0);
+    RunJob(heli);
+    // Set down in the VIP slot, it may have filled and gone by the time the helicopter is back.
+    EXPECT_TRUE(!key || key->waitPosIndex == 0);
+    EXPECT_FALSE(cage->isCageLock);
+    // Its lift was a departure: the tunnel, whose exit was clear, let its first bus out.
+    auto& tunnel = *logic.Board().Tunnels().front();
+    ASSERT_EQ(tunnel.bornCount, 1);
+    Handle<BusEx> out = BusNamed("tunnel6_bus0");
+    ASSERT_TRUE(out);
+    ASSERT_TRUE(StepUntil([&] { return !out->bornMove; }, 1));
+    ASSERT_TRUE(logic.UseDirBoardItem());
+    TapObject(out->gameObject());
+    RunJob(heli);
+    EXPECT_TRUE(!out || out->waitPosIndex == 0);
+    EXPECT_EQ(tunnel.bornCount, 2);
+    // A slider bus lifted off the slider no longer counts on it.
+    auto& slider = *logic.Board().Sliders().front();
+    Handle<BusEx> rider = BusNamed("slider7_bus0");
+    ASSERT_TRUE(rider);
+    ASSERT_TRUE(logic.UseDirBoardItem());
+    TapObject(rider->gameObject());
+    RunJob(heli);
+    EXPECT_TRUE(!rider || (rider->waitPosIndex == 0 && !rider->sliderEx));
+    EXPECT_EQ(slider.sliderBusExList.size(), 2u);
 }
 }  // namespace

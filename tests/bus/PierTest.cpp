@@ -227,4 +227,52 @@ TEST_F(PierTest, SeatsFillWithStarAndShake) {
     ASSERT_TRUE(StepUntil([&] { return !bus->IsStarShown(0); }, 2));
     EXPECT_NEAR(Now() - seated, 1.0, 0.04);
 }
+
+// One bus too few: once the board is empty and the bus in its slot can never take the head,
+// the level is lost as with full slots (fail screen 2 s later), although slots are free.
+TEST_F(PierTest, EmptyBoardWithAnUnboardableHeadLoses) {
+    GameLogic& logic = StartLevel(kTooFew);  // buses 1, 2; passengers 1 x4, 3 x4, 2 x4
+    SendBus(0);
+    ASSERT_TRUE(StepUntil([&] { return !Bus(0); }, 15));
+    Driver().StepSeconds(3.0);
+    EXPECT_EQ(screens.failViews, 0);  // bus1 is still on the board
+    SendBus(1);
+    const double arrived = Now();
+    ASSERT_TRUE(StepUntil([&] { return screens.failViews == 1; }, 5));
+    EXPECT_NEAR(Now() - arrived, 2.0, 0.1);
+    int free = -1;
+    logic.GetEmptyWaitPos(free, true);
+    EXPECT_GE(free, 0);
+    EXPECT_EQ(screens.finishViews, 0);
+}
+
+// Passengers run out first: when the last board bus has its slot and nobody is left to
+// board, the buses in slots drive off as they are (once those walking to them sit) and the
+// level is won; no cup is counted for a bus that leaves part-filled.
+TEST_F(PierTest, NoPassengerLeftSendsTheSlotBusesOff) {
+    GameLogic& logic = StartLevel(kTooMany);  // buses 1, 2; passengers 2 x2, 1 x4
+    SendBus(1);
+    Handle<BusEx> partly = Bus(1);
+    Driver().StepSeconds(3.0);
+    EXPECT_TRUE(partly && partly->arriveWait);  // bus0 is still on the board: it waits
+    EXPECT_EQ(partly->Capability(), 2);
+    SendBus(0);
+    ASSERT_TRUE(StepUntil([&] { return screens.finishViews == 1; }, 20));
+    EXPECT_FALSE(partly);
+    EXPECT_TRUE(logic.Queue().empty());
+    EXPECT_EQ(screens.failViews, 0);
+    EXPECT_EQ(logic.CollectFlagCount(), 0);
+}
+
+// A cage that can never open (its metal's only key opened another) neither holds the level
+// nor loses it: when the last bus has gone the level is won, as with passengers queued.
+TEST_F(PierTest, CageLockedForGoodDoesNotHoldTheLevel) {
+    StartLevel(kCages);  // gold key bus0, gold cages bus1, bus2; passengers 1, 2, 3 x4
+    SendBus(0);
+    ASSERT_TRUE(StepUntil([&] { return !Bus(1)->isCageLock; }, 5));
+    SendBus(1);
+    ASSERT_TRUE(StepUntil([&] { return screens.finishViews == 1; }, 20));
+    EXPECT_TRUE(Bus(2) && Bus(2)->isCageLock);
+    EXPECT_EQ(screens.failViews, 0);
+}
 }  // namespace

@@ -211,6 +211,76 @@ def pieces():
         save(img, f"Sprite/{name}")
 
 
+# The three metals of keys and cages: face, light edge, dark edge. Far apart in hue and
+# lightness so that a gold, a silver and a bronze piece read apart on a phone.
+METALS = {"Gold": ((255, 200, 30), (255, 240, 150), (150, 100, 0)),
+          "Silver": ((200, 212, 228), (250, 252, 255), (96, 110, 130)),
+          "Bronze": ((186, 98, 42), (236, 160, 100), (96, 44, 14))}
+
+
+def key_shape(d, cx, cy, s, face, light, dark):
+    """A key lying along x: a round bow on the left, a shaft and two teeth."""
+    w = max(2, int(s * 0.09))
+    d.ellipse((cx - s * 0.62, cy - s * 0.3, cx - s * 0.02, cy + s * 0.3), fill=face, outline=dark, width=w)
+    d.ellipse((cx - s * 0.44, cy - s * 0.12, cx - s * 0.2, cy + s * 0.12), fill=dark)
+    d.rectangle((cx - s * 0.06, cy - s * 0.08, cx + s * 0.62, cy + s * 0.08), fill=face, outline=dark, width=w)
+    for tx in (0.32, 0.5):
+        d.rectangle((cx + s * tx, cy + s * 0.04, cx + s * (tx + 0.1), cy + s * 0.26), fill=face, outline=dark, width=w)
+    d.line((cx - s * 0.5, cy - s * 0.18, cx - s * 0.2, cy - s * 0.26), fill=light, width=w)
+
+
+def padlock_shape(d, cx, cy, s, face, light, dark):
+    """A padlock: the shackle above a square body with a keyhole."""
+    w = max(2, int(s * 0.09))
+    d.arc((cx - s * 0.3, cy - s * 0.62, cx + s * 0.3, cy + s * 0.02), 180, 360, fill=dark, width=int(s * 0.2))
+    d.arc((cx - s * 0.26, cy - s * 0.58, cx + s * 0.26, cy - s * 0.02), 180, 360, fill=face, width=int(s * 0.12))
+    d.rounded_rectangle((cx - s * 0.46, cy - s * 0.22, cx + s * 0.46, cy + s * 0.56), int(s * 0.1), fill=face,
+                        outline=dark, width=w)
+    d.line((cx - s * 0.34, cy - s * 0.1, cx + s * 0.34, cy - s * 0.1), fill=light, width=w)
+    d.ellipse((cx - s * 0.1, cy + s * 0.04, cx + s * 0.1, cy + s * 0.24), fill=dark)
+    d.rectangle((cx - s * 0.04, cy + s * 0.18, cx + s * 0.04, cy + s * 0.42), fill=dark)
+
+
+def special_pieces():
+    # Tunnel sign: the plate behind the count of buses inside, over the mouth.
+    img = canvas(160, 112)
+    d = ImageDraw.Draw(img)
+    rounded(d, (4, 8, 155, 107), 26, shade(INK, 0.7))
+    rounded(d, (4, 4, 155, 101), 26, INK, outline=(250, 210, 80), width=6)
+    save(img, "Sprite/Tunnel/Sign")
+    # Tunnel mouth: a stone arch with its dark opening, seen from the front.
+    img = canvas(192, 160)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((0, 20, 191, 159), 24, fill=(120, 124, 138), outline=(70, 72, 84), width=6)
+    for i in range(6):
+        x = 12 + i * 30
+        d.line((x, 26, x, 40), fill=(96, 100, 112), width=4)
+    d.pieslice((36, 46, 156, 166), 180, 360, fill=(24, 26, 34))
+    d.rectangle((36, 105, 156, 159), fill=(24, 26, 34))
+    d.rectangle((28, 148, 164, 159), fill=(250, 210, 80))
+    for i in range(5):
+        d.polygon([(28 + i * 28, 159), (42 + i * 28, 148), (56 + i * 28, 148), (42 + i * 28, 159)], fill=INK)
+    save(img, "Sprite/Tunnel/Mouth")
+    # Slider track: a belt with chevrons pointing along +x between two rails.
+    img = canvas(512, 96)
+    d = ImageDraw.Draw(img)
+    d.rectangle((0, 0, 511, 95), fill=(70, 74, 88))
+    d.rectangle((0, 0, 511, 10), fill=(200, 204, 214))
+    d.rectangle((0, 85, 511, 95), fill=(200, 204, 214))
+    for i in range(12):
+        x = 10 + i * 42
+        d.polygon([(x, 22), (x + 18, 22), (x + 34, 48), (x + 18, 74), (x, 74), (x + 16, 48)], fill=(250, 210, 80))
+    save(img, "Sprite/Slider/Track")
+    # Key and cage badges, one per metal, on a dark disc with the metal's rim.
+    for metal, (face, light, dark) in METALS.items():
+        for kind, draw in (("Key", key_shape), ("Lock", padlock_shape)):
+            img = canvas(128, 128)
+            d = ImageDraw.Draw(img)
+            d.ellipse((3, 3, 124, 124), fill=INK, outline=face, width=14)
+            draw(d, 64, 66 if kind == "Key" else 60, 76 if kind == "Key" else 84, face, light, dark)
+            save(img, f"Sprite/KeyAndCage/{metal}{kind}")
+
+
 # ---------------------------------------------------------------- interface atlas
 def icon_booster(kind, locked=False, mult=False):
     s = 128
@@ -496,6 +566,7 @@ def main():
     faces()
     backgrounds()
     pieces()
+    special_pieces()
     atlas()
     collections()
     sounds()
