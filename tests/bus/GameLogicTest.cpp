@@ -5,6 +5,7 @@
 #include "bus/BoosterRules.h"
 #include "bus/BusEx.h"
 #include "bus/GameLogic.h"
+#include "bus/HelicopterEx.h"
 #include "bus/PassengerEx.h"
 #include "bus/SliderEx.h"
 #include "bus/TunnelEx.h"
@@ -88,6 +89,37 @@ TEST_F(GameLogicTest, SpecialPiecesLevelPlaysToTheWin) {
     EXPECT_TRUE(logic.Board().Sliders().front()->sliderBusExList.empty());
     EXPECT_TRUE(logic.Board().Keys().LockBuses().empty());
     EXPECT_TRUE(logic.Buses().empty());
+}
+
+// The special level again, with every booster on the way: the bus shuffle, the helicopter lifting
+// the gold key bus out of the pack into the VIP slot, the passenger re-order; then taps to the win.
+TEST_F(GameLogicTest, SpecialPiecesLevelPlaysToTheWinWithEveryBooster) {
+    GameLogic& logic = StartLevel(kSpecial, /*randomColors=*/true);
+    HelicopterEx* heli = logic.Helicopter();
+    ASSERT_NE(heli, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return heli->FlyInDone(); }, 10));
+    const auto idle = [&] { return !logic.Boosters().Any(); };
+
+    ASSERT_TRUE(logic.UseBusColorItem());
+    ASSERT_TRUE(StepUntil(idle, 5));
+
+    Handle<BusEx> keyBus = Bus(0);
+    Handle<BusEx> goldCage = Bus(3);
+    ASSERT_TRUE(goldCage && goldCage->isCageLock);
+    ASSERT_TRUE(logic.UseDirBoardItem());
+    TapBus(0);
+    ASSERT_TRUE(StepUntil([&] { return heli->IsFree() && heli->FlyInDone(); }, 30));
+    EXPECT_TRUE(!keyBus || keyBus->waitPosIndex == 0);  // set down in the VIP slot
+    EXPECT_FALSE(goldCage->isCageLock);
+
+    ASSERT_TRUE(logic.UsePassengerColorItem());
+    ASSERT_TRUE(StepUntil(idle, 5));
+
+    EXPECT_TRUE(PlayToEnd(300));
+    EXPECT_TRUE(logic.Queue().empty());
+    EXPECT_TRUE(logic.Board().Keys().LockBuses().empty());
+    EXPECT_EQ(logic.Board().Tunnels().front()->BusesInside(), 0);
+    EXPECT_TRUE(logic.Board().Sliders().front()->sliderBusExList.empty());
 }
 
 // Another try on the special level puts every piece back: full tunnel, three slider buses,
