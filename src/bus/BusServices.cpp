@@ -1,5 +1,6 @@
 #include "bus/BusServices.h"
 
+#include "bridge/GameSdk.h"
 #include "bus/PieceRules.h"
 #include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
@@ -198,8 +199,11 @@ float BgmVolume() {
 void SetBgmCurVolum(float volume) {
     AudioManager::SetBgmCurVolum(volume);
 }
-// Analytics are not built yet; the events the board reports are named at the call sites.
-void Behaviour(int, const std::string&) {}
-void BehaviourTriggerParam(const std::string&, const std::vector<std::string>&) {}
+void Behaviour(int eventId, const std::string& value) {
+    Zintra::GameSdk::Behaviour(eventId, value);
+}
+void BehaviourTriggerParam(const std::string& eventName, const std::vector<std::string>& values) {
+    Zintra::GameSdk::BehaviourTriggerParam(eventName, values);
+}
 
 }  // namespace BusServices

@@ -2,6 +2,7 @@
 // projected through the main camera, time is stepped until the bus gets there.
 #include "BusPlayFixture.h"
 
+#include "bridge/EventJournal.h"
 #include "bus/BusEx.h"
 #include "bus/GameLogic.h"
 #include "bus/PassengerEx.h"
@@ -9,9 +10,44 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/resources/Resources.h"
+#include "support/BusBot.h"
 
 namespace {
 class BusExTest : public BusPlayFixture {};
+
+// Keeps the analytics a session sends.
+struct RecordingJournal : Zintra::IEventJournal {
+    std::vector<std::string> lines;
+    void RecordBehaviour(std::int32_t id, const std::string& desc,
+                         const Zintra::UserInfo&) override {
+        lines.push_back(std::to_string(id) + " " + desc);
+    }
+    void RecordTrigger(const std::string& name, const std::vector<std::string>& args,
+                       const Zintra::UserInfo&) override {
+        lines.push_back(name + "/" + std::to_string(args.size()));
+    }
+};
+
+// On the first level each bus sent to a slot reports its first slot assignment (ClickCar1, the
+// counter is the bus's own), with the id as the description; a later level reports nothing.
+TEST_F(BusExTest, FirstLevelBusesSentReachTheAnalytics) {
+    RecordingJournal journal;
+    Zintra::EventJournal::Installation recording(&journal);
+    StartLevel(kTutorial);
+    for (int piece = 0; piece < 2; ++piece) {
+        BusEx* bus = BusBot(Driver(), Logic()).Choose();
+        ASSERT_NE(bus, nullptr);
+        TapObject(bus->gameObject());
+        Driver().StepSeconds(0.5);
+    }
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"1000001 1000001", "1000001 1000001"}));
+
+    journal.lines.clear();
+    StartLevel(kRow);
+    TapBus(1);
+    ASSERT_EQ(Bus(1)->waitPosIndex, 1);
+    EXPECT_TRUE(journal.lines.empty());
+}
 
 // A free bus takes the first free slot, drives to the left wall, then round by the left side
 // point and the slot's corner into the slot, grown to 1.2.
