@@ -213,7 +213,7 @@ float InputField::AdvanceTo(int chars) const {
     auto cps = Utf8::Decode(shown);
     cps.resize(std::min<size_t>(cps.size(), static_cast<size_t>(std::max(chars, 0))));
     return TextMeasurer::Current().Advance(Utf8::Encode(cps), static_cast<float>(t->FontSize()),
-                                           t->Bold());
+                                           t->Bold(), t->Italic());
 }
 
 void InputField::Refresh() {

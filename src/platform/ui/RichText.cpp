@@ -10,6 +10,7 @@ struct Style {
     float fontSize;
     glm::vec4 color;
     bool bold;
+    bool italic;
     std::string tag;  // the tag that opened this style
 };
 
@@ -53,6 +54,7 @@ bool ApplyTag(std::string_view body, std::vector<Style>& stack) {
         s.bold = true;
         s.tag = "b";
     } else if (body == "i") {
+        s.italic = true;
         s.tag = "i";
     } else if (body.substr(0, 6) == "color=") {
         const std::string_view value = Unquote(body.substr(6));
@@ -77,14 +79,14 @@ bool ApplyTag(std::string_view body, std::vector<Style>& stack) {
 }  // namespace
 
 std::vector<RichSpan> RichText::Parse(std::string_view text, bool rich, float fontSize,
-                                      glm::vec4 color, bool bold) {
+                                      glm::vec4 color, bool bold, bool italic) {
     std::vector<RichSpan> out;
-    std::vector<Style> stack{{fontSize, color, bold, ""}};
+    std::vector<Style> stack{{fontSize, color, bold, italic, ""}};
     std::string pending;
     auto flush = [&] {
         if (pending.empty()) return;
         const Style& s = stack.back();
-        out.push_back({pending, s.fontSize, s.color, s.bold});
+        out.push_back({pending, s.fontSize, s.color, s.bold, s.italic});
         pending.clear();
     };
     for (size_t i = 0; i < text.size(); ++i) {

@@ -23,7 +23,7 @@ void Text::SetOutline(bool on, glm::vec4 c, glm::vec2 distance) {
 TextLayoutResult Text::LayoutAt(int size, const UiRect& rect, bool wrapLines,
                                 bool truncateLines) const {
     const glm::vec4 c = color * tint;
-    const auto spans = RichText::Parse(text, richText, static_cast<float>(size), c, bold);
+    const auto spans = RichText::Parse(text, richText, static_cast<float>(size), c, bold, italic);
     TextLayoutSettings st;
     st.rect = rect;
     st.alignment = alignment;
@@ -92,6 +92,7 @@ void Text::Load(TemplateFields& fields) {
     richText = fields.Bool("richText", richText);
     const std::string style = fields.String("fontStyle", "Normal");
     bold = style == "Bold" || style == "BoldAndItalic";
+    italic = style == "Italic" || style == "BoldAndItalic";
     const std::string h = fields.String("horizontalOverflow", "Wrap");
     wrap = h != "Overflow";
     const std::string v = fields.String("verticalOverflow", "Truncate");

@@ -1,11 +1,12 @@
 #pragma once
 // Text: a string drawn in its element's rectangle, laid out by TextLayout with the installed
-// TextMeasurer. Rich text (<color>, <b>, <size>) is on by default. Preferred width is the widest
-// line without wrapping; preferred height is the height of all lines wrapped at the current
+// TextMeasurer. Rich text (<color>, <b>, <i>, <size>) is on by default. Preferred width is the
+// widest line without wrapping; preferred height is the height of all lines wrapped at the current
 // width. Best fit shrinks the font (from fontSize down to minFontSize... maxFontSize) until the
 // text fits. An outline (here or through an Outline component) is drawn under the letters.
 // Template keys: text, fontSize, color, alignment ("UpperLeft" ... "LowerRight"), richText,
-// fontStyle ("Normal", "Bold"), horizontalOverflow ("Wrap", "Overflow"), verticalOverflow
+// fontStyle ("Normal", "Bold", "Italic", "BoldAndItalic"), horizontalOverflow ("Wrap", "Overflow"),
+// verticalOverflow
 // ("Truncate", "Overflow"), lineSpacing, bestFit, minFontSize, maxFontSize, outline,
 // outlineColor, outlineDistance, raycastTarget.
 // Owned by its GameObject; main thread only.
@@ -27,6 +28,8 @@ public:
     void SetRichText(bool v) { richText = v; }
     bool Bold() const { return bold; }
     void SetBold(bool v) { bold = v; }
+    bool Italic() const { return italic; }
+    void SetItalic(bool v) { italic = v; }
     bool Wraps() const { return wrap; }
     void SetWrap(bool v) { wrap = v; }
     bool TruncatesVertically() const { return truncate; }
@@ -65,6 +68,7 @@ private:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
     bool bold = false;
+    bool italic = false;
     bool wrap = true;
     bool truncate = true;
     float lineSpacing = 1;

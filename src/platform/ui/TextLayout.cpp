@@ -53,7 +53,8 @@ void Append(LineBuild& line, const RichSpan& span, const std::string& text, floa
             bool isSpace) {
     if (!line.runs.empty()) {
         UiTextRun& last = line.runs.back();
-        if (last.fontSize == span.fontSize && last.color == span.color && last.bold == span.bold) {
+        if (last.fontSize == span.fontSize && last.color == span.color && last.bold == span.bold &&
+            last.italic == span.italic) {
             last.text += text;
             last.width += width;
             line.width += width;
@@ -62,7 +63,8 @@ void Append(LineBuild& line, const RichSpan& span, const std::string& text, floa
             return;
         }
     }
-    line.runs.push_back({text, span.fontSize, span.color, span.bold, line.width, width});
+    line.runs.push_back(
+        {text, span.fontSize, span.color, span.bold, span.italic, line.width, width});
     line.width += width;
     if (!isSpace) line.trimmedWidth = line.width;
     line.maxFont = std::max(line.maxFont, span.fontSize);
@@ -81,7 +83,7 @@ TextLayoutResult TextLayout::Lay(const std::vector<RichSpan>& spans, const TextL
             continue;
         }
         LineBuild* line = &lines.back();
-        const float w = m.Advance(p.text, span.fontSize, span.bold);
+        const float w = m.Advance(p.text, span.fontSize, span.bold, span.italic);
         if (p.kind == Piece::Kind::Space) {
             Append(*line, span, p.text, w, true);
             continue;
@@ -101,7 +103,7 @@ TextLayoutResult TextLayout::Lay(const std::vector<RichSpan>& spans, const TextL
             const size_t start = at;
             Utf8::Next(p.text, at);
             const std::string ch = p.text.substr(start, at - start);
-            const float cw = m.Advance(ch, span.fontSize, span.bold);
+            const float cw = m.Advance(ch, span.fontSize, span.bold, span.italic);
             if (line->width + cw > maxWidth && line->width > 0) {
                 line->wrapped = true;
                 lines.emplace_back();

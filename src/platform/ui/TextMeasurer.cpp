@@ -21,7 +21,7 @@ void TextMeasurer::Reset() {
     Installed() = std::make_unique<ApproximateTextMeasurer>();
 }
 
-float ApproximateTextMeasurer::Advance(std::string_view utf8, float fontSize, bool bold) {
+float ApproximateTextMeasurer::Advance(std::string_view utf8, float fontSize, bool bold, bool) {
     float ems = 0;
     for (size_t at = 0; at < utf8.size();) ems += Utf8::IsWide(Utf8::Next(utf8, at)) ? 1.0f : 0.5f;
     return ems * fontSize * (bold ? 1.05f : 1.0f);

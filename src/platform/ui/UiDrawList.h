@@ -41,6 +41,7 @@ struct UiTextRun {
     float fontSize = 14;
     glm::vec4 color{1};
     bool bold = false;
+    bool italic = false;
     float x = 0;      // offset of the run's start from the line origin
     float width = 0;  // measured advance
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include "UiTestSupport.h"
+#include "platform/templates/TemplateFields.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextMeasurer.h"
 #include "support/EngineFixture.h"
@@ -43,6 +44,62 @@ TEST_F(TextTest, RichTextRuns) {
     EXPECT_EQ(RichText::Strip("<color=#00FF00>Lv</color> 5"), "Lv 5");
     // Without rich text the tags are text.
     EXPECT_EQ(RichText::Parse("<b>x</b>", false, 10, glm::vec4(1), false)[0].text, "<b>x</b>");
+}
+
+// <i> marks its runs italic, nests with <b>, and the base style can be italic itself.
+TEST_F(TextTest, RichTextItalicRuns) {
+    const auto spans = RichText::Parse("a<i>b<b>c</b></i>d", true, 10, glm::vec4(1), false, false);
+    ASSERT_EQ(spans.size(), 4u);
+    EXPECT_EQ(spans[0].text, "a");
+    EXPECT_FALSE(spans[0].italic);
+    EXPECT_TRUE(spans[1].italic);
+    EXPECT_FALSE(spans[1].bold);
+    EXPECT_TRUE(spans[2].italic);
+    EXPECT_TRUE(spans[2].bold);
+    EXPECT_EQ(spans[3].text, "d");
+    EXPECT_FALSE(spans[3].italic);
+    const auto base = RichText::Parse("x<b>y</b>", true, 10, glm::vec4(1), false, true);
+    ASSERT_EQ(base.size(), 2u);
+    EXPECT_TRUE(base[0].italic);
+    EXPECT_TRUE(base[1].italic && base[1].bold);
+}
+
+// Italic and upright runs share a line as separate runs, measured and wrapped in their own
+// slant; the fontStyle key sets the base slant.
+TEST_F(TextTest, ItalicRunsAreMeasuredInTheirOwnSlant) {
+    struct WideItalic : ApproximateTextMeasurer {
+        float Advance(std::string_view s, float size, bool bold, bool italic) override {
+            return ApproximateTextMeasurer::Advance(s, size, bold, italic) * (italic ? 2 : 1);
+        }
+    };
+    TextMeasurer::Install(std::make_unique<WideItalic>());
+    Text& t = MakeText({200, 100}, "ab <i>cd</i> ef", 20);  // upright 10 px a character
+    const auto line = t.Layout().lines.at(0);
+    ASSERT_EQ(line.runs.size(), 3u);
+    EXPECT_EQ(line.runs[1].text, "cd");
+    EXPECT_TRUE(line.runs[1].italic);
+    EXPECT_FALSE(line.runs[0].italic);
+    EXPECT_FALSE(line.runs[2].italic);
+    EXPECT_FLOAT_EQ(line.runs[1].width, 40);
+    EXPECT_FLOAT_EQ(line.runs[2].x, 30 + 40);
+    // Upright, "ab cd ef" (80 px) fits in 85 px; with the wide italic word it wraps.
+    Text& narrow = MakeText({85, 100}, "ab <i>cd</i> ef", 20);
+    EXPECT_EQ(Lines(narrow), (std::vector<std::string>{"ab cd", "ef"}));
+    narrow.SetText("ab cd ef");
+    EXPECT_EQ(Lines(narrow), (std::vector<std::string>{"ab cd ef"}));
+    TextMeasurer::Reset();
+
+    GameObject* canvas = MakeCanvas();
+    for (const auto& [style, bold, italic] :
+         {std::tuple{"Italic", false, true}, std::tuple{"BoldAndItalic", true, true},
+          std::tuple{"Bold", true, false}, std::tuple{"Normal", false, false}}) {
+        nlohmann::json j = {{"fontStyle", style}};
+        TemplateFields fields(j, "test");
+        Text& loaded = MakeRect("L", canvas, {10, 10})->AddComponent<Text>();
+        loaded.Load(fields);
+        EXPECT_EQ(loaded.Bold(), bold) << style;
+        EXPECT_EQ(loaded.Italic(), italic) << style;
+    }
 }
 
 // Escaped brackets show as brackets and never open a tag; other entities stay as typed.
@@ -102,8 +159,8 @@ TEST_F(TextTest, BestFitShrinks) {
 // An installed measurer decides the sizes.
 TEST_F(TextTest, InstalledMeasurerIsUsed) {
     struct Wide : ApproximateTextMeasurer {
-        float Advance(std::string_view s, float size, bool bold) override {
-            return ApproximateTextMeasurer::Advance(s, size, bold) * 2;
+        float Advance(std::string_view s, float size, bool bold, bool italic) override {
+            return ApproximateTextMeasurer::Advance(s, size, bold, italic) * 2;
         }
     };
     Text& t = MakeText({100, 30}, "abcd");

@@ -76,17 +76,17 @@ bool GlUiAtlas::UploadCoverage(const TextBitmap& bitmap, Entry& e) {
 }
 
 const GlUiAtlas::Entry& GlUiAtlas::Get(TextService& text, const std::string& utf8, int pixelSize,
-                                       bool bold, bool alignRight) {
+                                       bool bold, bool italic, bool alignRight) {
     static const Entry kNone;
-    const auto key = std::make_tuple(utf8, pixelSize, bold, alignRight);
+    const auto key = std::make_tuple(utf8, pixelSize, bold, italic, alignRight);
     if (auto it = entries.find(key); it != entries.end()) return it->second;
     Entry e;
-    if (!UploadCoverage(text.Render(utf8, pixelSize, bold, alignRight), e)) return kNone;
+    if (!UploadCoverage(text.Render(utf8, pixelSize, bold, italic, alignRight), e)) return kNone;
     return entries.emplace(key, e).first->second;
 }
 
 const GlUiAtlas::Entry& GlUiAtlas::GetOutline(TextService& text, const std::string& utf8,
-                                              int pixelSize, bool bold,
+                                              int pixelSize, bool bold, bool italic,
                                               const std::array<glm::ivec2, 4>& offsets) {
     static const Entry kNone;
     std::array<int, 8> packed;
@@ -94,9 +94,9 @@ const GlUiAtlas::Entry& GlUiAtlas::GetOutline(TextService& text, const std::stri
         packed[i * 2] = offsets[i].x;
         packed[i * 2 + 1] = offsets[i].y;
     }
-    const auto key = std::make_tuple(utf8, pixelSize, bold, packed);
+    const auto key = std::make_tuple(utf8, pixelSize, bold, italic, packed);
     if (auto it = outlines.find(key); it != outlines.end()) return it->second;
-    const OutlineBitmap outline = BuildOutline(text.Render(utf8, pixelSize, bold), offsets);
+    const OutlineBitmap outline = BuildOutline(text.Render(utf8, pixelSize, bold, italic), offsets);
     Entry e;
     if (!UploadCoverage(outline.coverage, e)) return kNone;
     e.origin = outline.origin;
@@ -106,7 +106,7 @@ const GlUiAtlas::Entry& GlUiAtlas::GetOutline(TextService& text, const std::stri
 const GlUiAtlas::Entry& GlUiAtlas::GetPicture(const std::string& file) {
     static const Entry kNone;
     // Pictures are keyed apart from texts by a size of -1.
-    const auto key = std::make_tuple(file, -1, false, false);
+    const auto key = std::make_tuple(file, -1, false, false, false);
     if (auto it = entries.find(key); it != entries.end()) return it->second;
     if (auto it = rejected.find(file); it != rejected.end()) return kNone;
     int w = 0, h = 0, channels = 0;
@@ -132,7 +132,7 @@ const GlUiAtlas::Entry& GlUiAtlas::GetPicture(const std::string& file) {
 
 const GlUiAtlas::Entry& GlUiAtlas::White() {
     static const Entry kNone;
-    const auto key = std::make_tuple(std::string(), -2, false, false);
+    const auto key = std::make_tuple(std::string(), -2, false, false, false);
     if (auto it = entries.find(key); it != entries.end()) return it->second;
     const std::vector<uint8_t> rgba(8 * 8 * 4, 255);
     Entry e;

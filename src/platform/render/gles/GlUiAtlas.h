@@ -32,12 +32,13 @@ public:
     GlUiAtlas& operator=(const GlUiAtlas&) = delete;
 
     // The text's place in the atlas, rendering it on first use; size 0 when nothing is drawn.
+    // Each style (bold, italic) of a text has its own entry.
     const Entry& Get(TextService& text, const std::string& utf8, int pixelSize, bool bold,
-                     bool alignRight);
+                     bool italic, bool alignRight);
     // The outline of that text for these four pixel offsets (x right, y down), as one coverage
     // picture; size 0 when nothing is drawn.
     const Entry& GetOutline(TextService& text, const std::string& utf8, int pixelSize, bool bold,
-                            const std::array<glm::ivec2, 4>& offsets);
+                            bool italic, const std::array<glm::ivec2, 4>& offsets);
     // A picture file's place; size 0 when it is too large or unreadable (draw it on its own).
     const Entry& GetPicture(const std::string& file);
     // A small white block, for plain-colour elements drawn in the same batch.
@@ -54,8 +55,8 @@ private:
     void Reset();
 
     uint32_t texture = 0;
-    std::map<std::tuple<std::string, int, bool, bool>, Entry> entries;
-    std::map<std::tuple<std::string, int, bool, std::array<int, 8>>, Entry> outlines;
+    std::map<std::tuple<std::string, int, bool, bool, bool>, Entry> entries;
+    std::map<std::tuple<std::string, int, bool, bool, std::array<int, 8>>, Entry> outlines;
     std::set<std::string> rejected;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
 };

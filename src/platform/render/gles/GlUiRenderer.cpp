@@ -66,9 +66,9 @@ void GlUiRenderer::AddText(const UiDrawBatch& b) {
     // The bitmap's top sits one ascent above the baseline; sizes are already screen pixels.
     auto topLeft = [&](const UiTextRun& run, glm::vec2 baseline, glm::vec2 offset) {
         const glm::vec4 base = t.toScreen * glm::vec4(baseline + offset, 0, 1);
-        return glm::vec2(
-            std::round(base.x),
-            std::round(base.y + static_cast<float>(text->Ascent(pixelSize(run), run.bold))));
+        return glm::vec2(std::round(base.x),
+                         std::round(base.y + static_cast<float>(text->Ascent(
+                                                 pixelSize(run), run.bold, run.italic))));
     };
     auto quad = [&](const GlUiAtlas::Entry& e, glm::vec2 at, const glm::vec4& color) {
         const glm::vec3 corners[4] = {{at.x, at.y - e.size.y, 0},
@@ -79,7 +79,8 @@ void GlUiRenderer::AddText(const UiDrawBatch& b) {
     };
     auto place = [&](const UiTextRun& run, glm::vec2 baseline, glm::vec2 offset,
                      const glm::vec4& color) {
-        const GlUiAtlas::Entry& e = atlas.Get(*text, run.text, pixelSize(run), run.bold, false);
+        const GlUiAtlas::Entry& e =
+            atlas.Get(*text, run.text, pixelSize(run), run.bold, run.italic, false);
         if (e.size.x > 0) quad(e, topLeft(run, baseline, offset), color);
     };
     const glm::vec2 d = t.outlineDistance;
@@ -106,7 +107,7 @@ void GlUiRenderer::AddText(const UiDrawBatch& b) {
                     moved[i] = {static_cast<int>(o.x - at.x), static_cast<int>(at.y - o.y)};
                 }
                 const GlUiAtlas::Entry& e =
-                    atlas.GetOutline(*text, run.text, pixelSize(run), run.bold, moved);
+                    atlas.GetOutline(*text, run.text, pixelSize(run), run.bold, run.italic, moved);
                 if (e.size.x > 0)
                     quad(e, at + glm::vec2(e.origin.x, -e.origin.y), outlineColor(run));
             }

@@ -164,16 +164,27 @@ bool TextService::Init() {
                           {CjkTc, "Noto Sans CJK TC", "Noto Sans CJK"},
                           {Fallback, "DejaVu Sans", "DejaVu Sans"}};
     int found = 0;
-    for (int bold = 0; bold < 2; ++bold) {
+    for (int style = 0; style < 4; ++style) {
+        const bool bold = style & 1, italic = style & 2;
         for (const Want& w : wants) {
-            const std::string pattern = std::string(w.pattern) + (bold ? ":bold" : "");
+            const std::string pattern =
+                std::string(w.pattern) + (bold ? ":bold" : "") + (italic ? ":italic" : "");
             auto [file, index] = FindFont(pattern.c_str(), w.family);
-            if (file.empty() && bold) {
+            if (italic) {
+                // Fontconfig answers an italic request with the upright file when the family has
+                // no italic one; only Latin-like scripts read well slanted by the rasterizer.
+                const FaceFile& upright = files[style & 1][w.face];
+                if (file.empty() || (file == upright.file && index == upright.index)) {
+                    files[style][w.face] = upright;
+                    files[style][w.face].slanted = w.face == Latin || w.face == Fallback;
+                    continue;
+                }
+            } else if (file.empty() && bold) {
                 files[1][w.face] = files[0][w.face];  // no bold face: the regular one
                 continue;
             }
-            files[bold][w.face] = {file, index};
-            if (!file.empty() && !bold) ++found;
+            files[style][w.face] = {file, index};
+            if (!file.empty() && style == 0) ++found;
             if (file.empty()) Log::Warning("TextService: no font for {}", w.pattern);
         }
     }
@@ -193,14 +204,15 @@ void TextService::SetLanguage(std::string code) {
     language = std::move(code);
 }
 
-TTF_Font* TextService::Font(Face face, int pixelSize, bool bold) {
-    const auto key = std::make_tuple(static_cast<int>(face), pixelSize, bold);
+TTF_Font* TextService::Font(Face face, int pixelSize, Style style) {
+    const auto key = std::make_tuple(static_cast<int>(face), pixelSize, style.Index());
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    const FaceFile& f = files[bold ? 1 : 0][face];
+    const FaceFile& f = files[style.Index()][face];
     TTF_Font* font = nullptr;
     if (!f.file.empty()) {
         font = TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
         if (!font) Log::Error("TextService: cannot open {}: {}", f.file, TTF_GetError());
+        if (font && f.slanted) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
     }
     fonts.emplace(key, font);
     return font;
@@ -221,23 +233,25 @@ std::vector<TextService::Face> TextService::Preference(char32_t c) const {
     return {Latin, Fallback, Arabic, cjk};
 }
 
-TextService::Face TextService::Pick(char32_t c, int size, bool bold, Face current,
+TextService::Face TextService::Pick(char32_t c, int size, Style style, Face current,
                                     bool haveCurrent) {
     if (haveCurrent && IsNeutral(c)) {
-        if (TTF_Font* f = Font(current, size, bold); f && TTF_GlyphIsProvided32(f, c))
+        if (TTF_Font* f = Font(current, size, style); f && TTF_GlyphIsProvided32(f, c))
             return current;
     }
     const std::vector<Face> order = Preference(c);
     for (Face face : order) {
-        if (TTF_Font* f = Font(face, size, bold); f && TTF_GlyphIsProvided32(f, c)) return face;
+        if (TTF_Font* f = Font(face, size, style); f && TTF_GlyphIsProvided32(f, c)) return face;
     }
     for (Face face : order) {
-        if (Font(face, size, bold)) return face;
+        if (Font(face, size, style)) return face;
     }
     return Latin;
 }
 
-std::vector<TextRun> TextService::Layout(std::string_view utf8Line, int pixelSize, bool bold) {
+std::vector<TextRun> TextService::Layout(std::string_view utf8Line, int pixelSize, bool bold,
+                                         bool italic) {
+    const Style style{bold, italic};
     std::vector<TextRun> runs;
     if (!ready || utf8Line.empty() || pixelSize <= 0) return runs;
     const std::u32string text = DecodeUtf8(utf8Line);
@@ -264,7 +278,7 @@ std::vector<TextRun> TextService::Layout(std::string_view utf8Line, int pixelSiz
     for (size_t i = 0; i < text.size(); ++i) {
         const bool haveCurrent = !pieces.empty() && pieces.back().level == levels[i];
         const Face face =
-            Pick(text[i], pixelSize, bold, haveCurrent ? pieces.back().face : Latin, haveCurrent);
+            Pick(text[i], pixelSize, style, haveCurrent ? pieces.back().face : Latin, haveCurrent);
         if (haveCurrent && pieces.back().face == face) {
             pieces.back().end = i + 1;
         } else {
@@ -301,7 +315,7 @@ std::vector<TextRun> TextService::Layout(std::string_view utf8Line, int pixelSiz
         run.face = kFaceNames[p.face];
         run.rightToLeft = p.level % 2 == 1;
         run.x = x;
-        if (TTF_Font* f = Font(p.face, pixelSize, bold)) {
+        if (TTF_Font* f = Font(p.face, pixelSize, style)) {
             TTF_SetFontDirection(f, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
             TTF_SetFontScriptName(
                 f, ScriptOf(std::u32string_view(text).substr(p.start, p.end - p.start)));
@@ -314,49 +328,49 @@ std::vector<TextRun> TextService::Layout(std::string_view utf8Line, int pixelSiz
     return runs;
 }
 
-int TextService::LineHeight(int pixelSize, bool bold) {
-    TTF_Font* f = ready ? Font(Latin, pixelSize, bold) : nullptr;
-    if (!f) f = ready ? Font(Fallback, pixelSize, bold) : nullptr;
+int TextService::LineHeight(int pixelSize, bool bold, bool italic) {
+    TTF_Font* f = ready ? Font(Latin, pixelSize, {bold, italic}) : nullptr;
+    if (!f) f = ready ? Font(Fallback, pixelSize, {bold, italic}) : nullptr;
     return f ? TTF_FontLineSkip(f) : pixelSize;
 }
 
-int TextService::Ascent(int pixelSize, bool bold) {
-    TTF_Font* f = ready ? Font(Latin, pixelSize, bold) : nullptr;
-    if (!f) f = ready ? Font(Fallback, pixelSize, bold) : nullptr;
+int TextService::Ascent(int pixelSize, bool bold, bool italic) {
+    TTF_Font* f = ready ? Font(Latin, pixelSize, {bold, italic}) : nullptr;
+    if (!f) f = ready ? Font(Fallback, pixelSize, {bold, italic}) : nullptr;
     return f ? TTF_FontAscent(f) : pixelSize;
 }
 
-glm::ivec2 TextService::Measure(std::string_view utf8, int pixelSize, bool bold) {
+glm::ivec2 TextService::Measure(std::string_view utf8, int pixelSize, bool bold, bool italic) {
     if (!ready) return {0, 0};
     int width = 0, lines = 0;
     size_t start = 0;
     while (start <= utf8.size()) {
         const size_t end = std::min(utf8.find('\n', start), utf8.size());
         int w = 0;
-        for (const TextRun& r : Layout(utf8.substr(start, end - start), pixelSize, bold))
+        for (const TextRun& r : Layout(utf8.substr(start, end - start), pixelSize, bold, italic))
             w += r.width;
         width = std::max(width, w);
         ++lines;
         start = end + 1;
     }
-    return {width, lines * LineHeight(pixelSize, bold)};
+    return {width, lines * LineHeight(pixelSize, bold, italic)};
 }
 
-void TextService::RenderLine(std::string_view line, int pixelSize, bool bold, TextBitmap& out,
+void TextService::RenderLine(std::string_view line, int pixelSize, Style style, TextBitmap& out,
                              int top, bool alignRight) {
-    std::vector<TextRun> runs = Layout(line, pixelSize, bold);
+    std::vector<TextRun> runs = Layout(line, pixelSize, style.bold, style.italic);
     int lineWidth = 0;
     for (const TextRun& r : runs) lineWidth += r.width;
     const int left = alignRight ? out.width - lineWidth : 0;
     // Baselines line up on the Latin face's ascent.
-    TTF_Font* latin = Font(Latin, pixelSize, bold);
+    TTF_Font* latin = Font(Latin, pixelSize, style);
     const int ascent = latin ? TTF_FontAscent(latin) : pixelSize;
     for (const TextRun& r : runs) {
         Face face = Latin;
         for (int f = 0; f < FaceCount; ++f) {
             if (r.face == kFaceNames[f]) face = static_cast<Face>(f);
         }
-        TTF_Font* font = Font(face, pixelSize, bold);
+        TTF_Font* font = Font(face, pixelSize, style);
         if (!font || r.text.empty()) continue;
         TTF_SetFontDirection(font, r.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
         TTF_SetFontScriptName(font, ScriptOf(DecodeUtf8(r.text)));
@@ -386,33 +400,35 @@ void TextService::RenderLine(std::string_view line, int pixelSize, bool bold, Te
     }
 }
 
-TextBitmap TextService::Render(std::string_view utf8, int pixelSize, bool bold, bool alignRight) {
+TextBitmap TextService::Render(std::string_view utf8, int pixelSize, bool bold, bool italic,
+                               bool alignRight) {
     TextBitmap out;
-    const glm::ivec2 size = Measure(utf8, pixelSize, bold);
+    const glm::ivec2 size = Measure(utf8, pixelSize, bold, italic);
     if (size.x <= 0 || size.y <= 0) return out;
     out.width = size.x;
     out.height = size.y;
     out.alpha.assign(static_cast<size_t>(out.width) * out.height, 0);
-    const int lineHeight = LineHeight(pixelSize, bold);
+    const int lineHeight = LineHeight(pixelSize, bold, italic);
     size_t start = 0;
     int top = 0;
     while (start <= utf8.size()) {
         const size_t end = std::min(utf8.find('\n', start), utf8.size());
-        RenderLine(utf8.substr(start, end - start), pixelSize, bold, out, top, alignRight);
+        RenderLine(utf8.substr(start, end - start), pixelSize, {bold, italic}, out, top,
+                   alignRight);
         top += lineHeight;
         start = end + 1;
     }
     return out;
 }
 
-bool TextService::Covers(std::string_view utf8, int pixelSize, bool bold) {
+bool TextService::Covers(std::string_view utf8, int pixelSize, bool bold, bool italic) {
     if (!ready) return false;
-    for (const TextRun& r : Layout(utf8, pixelSize, bold)) {
+    for (const TextRun& r : Layout(utf8, pixelSize, bold, italic)) {
         Face face = Latin;
         for (int f = 0; f < FaceCount; ++f) {
             if (r.face == kFaceNames[f]) face = static_cast<Face>(f);
         }
-        TTF_Font* font = Font(face, pixelSize, bold);
+        TTF_Font* font = Font(face, pixelSize, {bold, italic});
         for (char32_t c : DecodeUtf8(r.text)) {
             if (!font || !TTF_GlyphIsProvided32(font, c)) return false;
         }

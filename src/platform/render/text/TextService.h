@@ -5,6 +5,9 @@
 // current language for Han, the Japanese face for kana and the Korean one for Hangul, DejaVu for
 // the rest), is shaped by SDL_ttf's HarfBuzz with its script and direction, and runs are placed
 // in visual order. Fonts are found through fontconfig.
+// Italic text uses the face's own italic file where fontconfig has one (Noto Sans Italic, DejaVu
+// Sans Oblique); Latin and fallback faces without one are slanted by SDL_ttf. Arabic and CJK have
+// no italic faces and stay upright.
 // Main thread only. Init fails (false, one error) when no font can be found; Measure and Render
 // then give empty results. A character no face covers is drawn with the first face (a box).
 #include <glm/glm.hpp>
@@ -49,16 +52,18 @@ public:
     const std::string& Language() const { return language; }
 
     // Size of the text in pixels at `pixelSize` (lines split at '\n'; the widest line wins).
-    glm::ivec2 Measure(std::string_view utf8, int pixelSize, bool bold = false);
+    glm::ivec2 Measure(std::string_view utf8, int pixelSize, bool bold = false,
+                       bool italic = false);
     // Line height at this size, and the distance from a line's top to its baseline.
-    int LineHeight(int pixelSize, bool bold = false);
-    int Ascent(int pixelSize, bool bold = false);
+    int LineHeight(int pixelSize, bool bold = false, bool italic = false);
+    int Ascent(int pixelSize, bool bold = false, bool italic = false);
     // The runs of one line (no '\n'), placed.
-    std::vector<TextRun> Layout(std::string_view utf8Line, int pixelSize, bool bold = false);
+    std::vector<TextRun> Layout(std::string_view utf8Line, int pixelSize, bool bold = false,
+                                bool italic = false);
     // True when every character has a glyph in the face its run was given (no boxes drawn).
-    bool Covers(std::string_view utf8, int pixelSize, bool bold = false);
+    bool Covers(std::string_view utf8, int pixelSize, bool bold = false, bool italic = false);
     // Rasterizes the text; lines are left-aligned, or right-aligned when `alignRight`.
-    TextBitmap Render(std::string_view utf8, int pixelSize, bool bold = false,
+    TextBitmap Render(std::string_view utf8, int pixelSize, bool bold = false, bool italic = false,
                       bool alignRight = false);
 
     // The installed service (may be null: headless runs measure with a fixed-width estimate).
@@ -70,17 +75,24 @@ private:
     struct FaceFile {
         std::string file;
         long index = 0;
+        bool slanted = false;  // no italic file: SDL_ttf slants the upright one
     };
-    TTF_Font* Font(Face face, int pixelSize, bool bold);
+    // The style of a run: files are kept per style, index bold + 2 * italic.
+    struct Style {
+        bool bold = false;
+        bool italic = false;
+        int Index() const { return (bold ? 1 : 0) + (italic ? 2 : 0); }
+    };
+    TTF_Font* Font(Face face, int pixelSize, Style style);
     std::vector<Face> Preference(char32_t c) const;
-    Face Pick(char32_t c, int pixelSize, bool bold, Face current, bool haveCurrent);
-    void RenderLine(std::string_view line, int pixelSize, bool bold, TextBitmap& out, int top,
+    Face Pick(char32_t c, int pixelSize, Style style, Face current, bool haveCurrent);
+    void RenderLine(std::string_view line, int pixelSize, Style style, TextBitmap& out, int top,
                     bool alignRight);
 
     bool ready = false;
     std::string language = "en";
-    FaceFile files[2][FaceCount];
-    std::map<std::tuple<int, int, bool>, TTF_Font*> fonts;
+    FaceFile files[4][FaceCount];
+    std::map<std::tuple<int, int, int>, TTF_Font*> fonts;
 };
 
 // Decodes UTF-8 (invalid bytes become U+FFFD).

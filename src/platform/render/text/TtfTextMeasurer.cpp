@@ -10,9 +10,9 @@ int PixelSize(float fontSize) {
 }
 }  // namespace
 
-float TtfTextMeasurer::Advance(std::string_view utf8, float fontSize, bool bold) {
+float TtfTextMeasurer::Advance(std::string_view utf8, float fontSize, bool bold, bool italic) {
     int width = 0;
-    for (const TextRun& r : text.Layout(utf8, PixelSize(fontSize), bold)) width += r.width;
+    for (const TextRun& r : text.Layout(utf8, PixelSize(fontSize), bold, italic)) width += r.width;
     return static_cast<float>(width);
 }
 

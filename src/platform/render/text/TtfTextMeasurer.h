@@ -10,7 +10,7 @@ class TextService;
 class TtfTextMeasurer : public TextMeasurer {
 public:
     explicit TtfTextMeasurer(TextService& text) : text(text) {}
-    float Advance(std::string_view utf8, float fontSize, bool bold) override;
+    float Advance(std::string_view utf8, float fontSize, bool bold, bool italic) override;
     float LineHeight(float fontSize) override;
     float Ascent(float fontSize) override;
 

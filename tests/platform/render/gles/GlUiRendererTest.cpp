@@ -5,6 +5,7 @@
 #include "platform/render/text/TextService.h"
 #include "platform/render/text/TtfTextMeasurer.h"
 #include "platform/templates/TemplateLoader.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
 #include <GLES3/gl3.h>
@@ -141,6 +142,108 @@ TEST_F(GlUiRendererTest, OutlinedTextLooksLikeItsCopiesDrawnOneByOne) {
         GameObject::Destroy(root);
         Driver().StepFrame();
     }
+}
+
+TEST_F(GlUiRendererTest, ItalicRunsDrawSlantedBesideUprightOnes) {
+    // One line "l <i>l</i> l": the middle stroke leans right from bottom to top, the upright
+    // ones stand straight, and each stroke sits where the layout measured its run. Below it an
+    // italic "l " (the same text as the line's first, upright run) must not reuse that run's
+    // atlas picture.
+    auto label = [](const char* name, const char* markup, float y) {
+        return nlohmann::json{
+            {"name", name},
+            {"components",
+             {{{"type", "RectTransform"}, {"sizeDelta", {400, 140}}, {"anchoredPosition", {0, y}}},
+              {{"type", "Text"},
+               {"text", markup},
+               {"fontSize", 100},
+               {"color", "#FF00FF"},
+               {"horizontalOverflow", "Overflow"}}}}};
+    };
+    const nlohmann::json view = {
+        {"name", "Canvas"},
+        {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}, {"stretch", true}}}},
+        {"children", {label("line", "l <i>l</i> l", 0), label("again", "<i>l </i>", -160)}}};
+    GameObject* root = TemplateLoader::Instantiate(view, nullptr, "test view");
+    ASSERT_TRUE(root);
+    Driver().StepFrame();
+    renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
+
+    // Rows 0..139 hold the lower text, rows 160..299 the line (rows run bottom up).
+    constexpr int kW = 400, kH = 300;
+    const int left = 768 / 2 - kW / 2, bottom = 1425 / 2 - 160 - 70;
+    std::vector<uint8_t> px(kW * kH * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(left, bottom, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    auto ink = [&](int x, int y) {
+        const uint8_t* p = &px[(static_cast<size_t>(y) * kW + x) * 4];
+        return p[0] > 200 && p[1] < 80 && p[2] > 200;
+    };
+    struct Stroke {
+        int from, to;   // columns
+        int low, high;  // rows of the band it lies in
+    };
+    // Strokes: runs of columns with ink in rows low..high, left to right.
+    auto strokes = [&](int low, int high) {
+        std::vector<Stroke> out;
+        for (int x = 0; x < kW; ++x) {
+            bool any = false;
+            for (int y = low; y <= high && !any; ++y) any = ink(x, y);
+            if (!any) continue;
+            if (!out.empty() && out.back().to >= x - 1)
+                out.back().to = x;
+            else
+                out.push_back({x, x, low, high});
+        }
+        return out;
+    };
+    // How far the mean ink column of a stroke's top quarter lies right of its bottom quarter's.
+    auto lean = [&](const Stroke& s) {
+        int low = s.high, high = s.low;
+        for (int y = s.low; y <= s.high; ++y) {
+            for (int x = s.from; x <= s.to; ++x) {
+                if (ink(x, y)) {
+                    low = std::min(low, y);
+                    high = std::max(high, y);
+                }
+            }
+        }
+        const int quarter = std::max(1, (high - low + 1) / 4);
+        auto centre = [&](int y0, int y1) {
+            double sum = 0, n = 0;
+            for (int y = y0; y <= y1; ++y) {
+                for (int x = s.from; x <= s.to; ++x) {
+                    if (ink(x, y)) {
+                        sum += x;
+                        ++n;
+                    }
+                }
+            }
+            return n > 0 ? sum / n : 0.0;
+        };
+        return centre(high - quarter + 1, high) - centre(low, low + quarter - 1);
+    };
+    const std::vector<Stroke> line = strokes(160, 299);
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_LT(std::abs(lean(line[0])), 2.0);
+    EXPECT_GT(lean(line[1]), 8.0);
+    EXPECT_LT(std::abs(lean(line[2])), 2.0);
+    const std::vector<Stroke> again = strokes(0, 139);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_GT(lean(again[0]), 8.0);
+    // The italic run is laid out at the italic face's width, and the stroke after it sits where
+    // the layout put its run.
+    const Text* shown = root->GetChild(0)->GetComponent<Text>();
+    ASSERT_TRUE(shown);
+    const auto runs = shown->Layout().lines.at(0).runs;
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_TRUE(runs[1].italic);
+    EXPECT_FLOAT_EQ(runs[1].width, static_cast<float>(text.Measure("l", 100, false, true).x));
+    const float space = static_cast<float>(text.Measure(" l", 100).x - text.Measure("l", 100).x);
+    EXPECT_NEAR(static_cast<float>(line[2].from - line[0].from), runs[2].x - runs[0].x + space,
+                2.0f);
+    GameObject::Destroy(root);
+    Driver().StepFrame();
 }
 
 }  // namespace

@@ -92,6 +92,81 @@ TEST_F(TextServiceTest, MeasureAndRenderAgree) {
     EXPECT_GT(text.Measure("ok\xff\xfe", 40).x, text.Measure("ok", 40).x);
 }
 
+// How far the ink leans right, in pixels, from the bottom quarter of its rows to the top quarter
+// (about 0 for an upright stroke, positive for a slanted one).
+float Lean(const TextBitmap& bmp) {
+    int first = -1, last = -1;
+    for (int y = 0; y < bmp.height; ++y) {
+        for (int x = 0; x < bmp.width; ++x) {
+            if (bmp.alpha[static_cast<size_t>(y) * bmp.width + x] > 128) {
+                if (first < 0) first = y;
+                last = y;
+            }
+        }
+    }
+    if (first < 0) return 0;
+    auto centre = [&](int from, int to) {
+        double sum = 0, weight = 0;
+        for (int y = from; y <= to; ++y) {
+            for (int x = 0; x < bmp.width; ++x) {
+                const double a = bmp.alpha[static_cast<size_t>(y) * bmp.width + x];
+                sum += a * x;
+                weight += a;
+            }
+        }
+        return weight > 0 ? sum / weight : 0.0;
+    };
+    const int quarter = std::max(1, (last - first + 1) / 4);
+    return static_cast<float>(centre(first, first + quarter - 1) -
+                              centre(last - quarter + 1, last));
+}
+
+TEST_F(TextServiceTest, ItalicRunsMeasureAndDrawInTheirOwnFace) {
+    // Italic Latin takes Noto Sans Italic (its own advances, its slanted strokes) and the
+    // fallback face DejaVu Sans Oblique; the bitmap still has the measured size; upright text
+    // keeps its upright strokes.
+    struct Case {
+        const char* text;  // vertical strokes only
+        bool bold;
+        const char* face;
+    };
+    const Case cases[] = {
+        {"Ill", false, "NotoSans"}, {"Ill", true, "NotoSans"}, {"ⅠⅠ", false, "DejaVuSans"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.bold ? " bold" : ""));
+        const TextBitmap upright = text.Render(c.text, 80, c.bold, false);
+        const TextBitmap italic = text.Render(c.text, 80, c.bold, true);
+        const glm::ivec2 size = text.Measure(c.text, 80, c.bold, true);
+        EXPECT_EQ(italic.width, size.x);
+        EXPECT_EQ(italic.height, size.y);
+        EXPECT_LT(std::abs(Lean(upright)), 2.5f);
+        EXPECT_GT(Lean(italic), 6.0f);
+        EXPECT_EQ(text.Layout(c.text, 80, c.bold, true).at(0).face, c.face);
+        EXPECT_EQ(text.Layout(c.text, 80, c.bold, false).at(0).face, c.face);
+    }
+    // The italic face's own advances, not the upright ones.
+    EXPECT_NE(text.Measure("Bus Pier waiting", 40, false, true).x,
+              text.Measure("Bus Pier waiting", 40, false, false).x);
+    // Measured width is what the layout's runs add up to.
+    int runs = 0;
+    for (const TextRun& r : text.Layout("Bus Pier waiting", 40, false, true)) runs += r.width;
+    EXPECT_EQ(runs, text.Measure("Bus Pier waiting", 40, false, true).x);
+}
+
+TEST_F(TextServiceTest, ScriptsWithoutItalicFacesStayUpright) {
+    // Han and Arabic have no italic faces: asking for italic draws exactly the upright glyphs.
+    text.SetLanguage("zh");
+    for (const char* s : {"关卡", "المستوى"}) {
+        SCOPED_TRACE(s);
+        const TextBitmap upright = text.Render(s, 40, false, false);
+        const TextBitmap italic = text.Render(s, 40, false, true);
+        EXPECT_EQ(italic.width, upright.width);
+        EXPECT_EQ(italic.height, upright.height);
+        EXPECT_TRUE(italic.alpha == upright.alpha);
+        EXPECT_TRUE(text.Covers(s, 40, false, true));
+    }
+}
+
 // The sample view: a line in every language, drawn through the atlas into a PNG.
 TEST_F(TextServiceTest, SampleViewInElevenLanguages) {
     OffscreenGlContext gl;
@@ -135,8 +210,8 @@ TEST_F(TextServiceTest, SampleViewInElevenLanguages) {
         EXPECT_TRUE(text.Covers(line, 26)) << l.file;
         quad(0, {24, y - 8}, {720, 118}, {0, 0}, {1, 1}, {1, 1, 1, 0.9f});
         const GlUiAtlas::Entry& a =
-            atlas.Get(text, l.name + std::string(" · ") + level, 30, true, false);
-        const GlUiAtlas::Entry& b = atlas.Get(text, line, 26, false, rtl);
+            atlas.Get(text, l.name + std::string(" · ") + level, 30, true, false, false);
+        const GlUiAtlas::Entry& b = atlas.Get(text, line, 26, false, false, rtl);
         const float ax = rtl ? 720 - a.size.x : 44;
         const float bx = rtl ? 720 - b.size.x : 44;
         quad(atlas.Texture(), {ax, y + 52}, a.size, a.uv0, a.uv1, {0.16f, 0.18f, 0.3f, 1});
