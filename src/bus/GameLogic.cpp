@@ -7,10 +7,14 @@
 #include "bus/PassengerEx.h"
 #include "bus/QueueLife.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/StaticState.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateFields.h"
 #include "shell/ViewManager.h"
+
+const bool GameLogic::joinedInstance =
+    StaticState::Join("GameLogic instance", &GameLogic::ForgetInstance);
 
 GameLogic::GameLogic() : pier(*this, *this), flow(*this), colorBoosters(*this, board, pier) {}
 

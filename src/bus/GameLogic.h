@@ -164,4 +164,7 @@ private:
     Handle<QueueLife> life;
     // The first GameLogic awake.
     static inline GameLogic* instance = nullptr;
+    // A process reset forgets it too (a test that ended mid-scene).
+    static void ForgetInstance() { instance = nullptr; }
+    static const bool joinedInstance;
 };

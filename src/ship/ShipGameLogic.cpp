@@ -3,6 +3,7 @@
 #include "common/PublicConst.h"
 #include "config/ConfigCtrl.h"
 #include "platform/core/MathUtil.h"
+#include "platform/core/StaticState.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
@@ -18,6 +19,9 @@
 #include <string>
 
 ShipGameLogic* ShipGameLogic::gameLogic = nullptr;
+// A process reset forgets it too (a test that ended mid-scene).
+[[maybe_unused]] const bool joinedGameLogic =
+    StaticState::Join("ShipGameLogic instance", [] { ShipGameLogic::gameLogic = nullptr; });
 
 namespace {
 
