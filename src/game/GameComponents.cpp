@@ -5,6 +5,7 @@
 #include "online/OnlineComponents.h"
 #include "platform/templates/PlatformComponents.h"
 #include "progress/ProgressComponents.h"
+#include "screens/main/MainScreensComponents.h"
 #include "shell/ShellComponents.h"
 #include "ship/ShipComponents.h"
 #include "widgets/WidgetComponents.h"
@@ -18,4 +19,5 @@ void RegisterGameComponents() {
     RegisterShipComponents();
     RegisterWidgetComponents();
     RegisterOnlineComponents();
+    RegisterMainScreensComponents();
 }

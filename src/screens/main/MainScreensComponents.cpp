@@ -1,0 +1,5 @@
+#include "screens/main/MainScreensComponents.h"
+
+#include "platform/templates/ComponentRegistry.h"
+
+void RegisterMainScreensComponents() {}
