@@ -6,6 +6,7 @@
 #include "platform/templates/PlatformComponents.h"
 #include "progress/ProgressComponents.h"
 #include "screens/main/MainScreensComponents.h"
+#include "screens/ship/ShipScreensComponents.h"
 #include "shell/ShellComponents.h"
 #include "ship/ShipComponents.h"
 #include "widgets/WidgetComponents.h"
@@ -20,4 +21,5 @@ void RegisterGameComponents() {
     RegisterWidgetComponents();
     RegisterOnlineComponents();
     RegisterMainScreensComponents();
+    RegisterShipScreensComponents();
 }

@@ -1,0 +1,5 @@
+#include "screens/ship/ShipScreensComponents.h"
+
+#include "platform/templates/ComponentRegistry.h"
+
+void RegisterShipScreensComponents() {}
