@@ -8,18 +8,43 @@
 #include <array>
 
 namespace {
+constexpr int kIndexes[] = {-1, 0, 1, 3, 30, 1 << 20};
+
+// Each file with the lookups the screens make of it afterwards.
 struct File {
     const char* path;
     bool (*load)();
-    bool reportsMissing;
+    void (*probe)();
 };
 const std::array<File, 6> kFiles{{
-    {"Config/shiplevelconfig.json", &ConfigCtrl::LoadShipTotalConfig, true},
-    {"Config/ShipDailyConfig.json", &ConfigCtrl::LoadDailyLevelConfig, true},
-    {"Config/collect.json", &ConfigCtrl::SetCollectConfig, false},
-    {"Config/shipcollect.json", &ConfigCtrl::SetShipCollectConfig, false},
-    {"Config/Activity/CollectionAct.json", &ConfigCtrl::LoadCollectionActCfg, true},
-    {"Config/Activity/ShopConfig.json", &ConfigCtrl::LoadShopCfg, true},
+    {"Config/shiplevelconfig.json", &ConfigCtrl::LoadShipTotalConfig,
+     [] {
+         FUZZ_CHECK(ConfigCtrl::GetShipLevelCount() >= 0);
+         for (int i : kIndexes) (void)ConfigCtrl::GetShipLevelData(i);
+     }},
+    {"Config/ShipDailyConfig.json", &ConfigCtrl::LoadDailyLevelConfig,
+     [] {
+         for (int i : kIndexes) (void)ConfigCtrl::GetBoxGiftItems(i);
+         for (int month = 0; month <= 13; ++month) (void)ConfigCtrl::GetMonthConfig(month);
+         (void)ConfigCtrl::GetMonthGiftConfig();
+     }},
+    {"Config/collect.json", &ConfigCtrl::SetCollectConfig,
+     [] {
+         for (int i : kIndexes) (void)ConfigCtrl::GetCollectIdConfig(i);
+     }},
+    {"Config/shipcollect.json", &ConfigCtrl::SetShipCollectConfig,
+     [] {
+         for (int i : kIndexes) (void)ConfigCtrl::GetShipCollectIdConfig(i);
+     }},
+    {"Config/Activity/CollectionAct.json", &ConfigCtrl::LoadCollectionActCfg,
+     [] {
+         FUZZ_CHECK(ConfigCtrl::GetCollectionActStageCount() >= 0);
+         for (int i : kIndexes) (void)ConfigCtrl::GetCollectionActLevelData(i);
+     }},
+    {"Config/Activity/ShopConfig.json", &ConfigCtrl::LoadShopCfg,
+     [] {
+         for (int slot : kIndexes) (void)ConfigCtrl::GetShowCfg().GetCoinCount(slot);
+     }},
 }};
 }  // namespace
 
@@ -33,17 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool loaded = file.load();
     FUZZ_CHECK(loaded == (Fuzz::TakeErrors() == 0));
     // Lookups by any index: answers or nothing, never outside a list.
-    for (int i : {-1, 0, 1, 3, 30, 1 << 20}) {
-        (void)ConfigCtrl::GetShipLevelData(i);
-        (void)ConfigCtrl::GetCollectIdConfig(i);
-        (void)ConfigCtrl::GetShipCollectIdConfig(i);
-        (void)ConfigCtrl::GetCollectionActLevelData(i);
-        (void)ConfigCtrl::GetBoxGiftItems(i);
-    }
-    for (int month = 0; month <= 13; ++month) (void)ConfigCtrl::GetMonthConfig(month);
-    (void)ConfigCtrl::GetMonthGiftConfig();
-    FUZZ_CHECK(ConfigCtrl::GetShipLevelCount() >= 0);
-    FUZZ_CHECK(ConfigCtrl::GetCollectionActStageCount() >= 0);
+    if (loaded) file.probe();
     Fuzz::TakeErrors();
     return 0;
 }

@@ -11,6 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::TakeErrors();
     const bool loaded = ConfigCtrl::LoadTotalConfig();
     FUZZ_CHECK(loaded == (Fuzz::TakeErrors() == 0));
+    // Without an index every lookup tries the file again; that path is the loader's own.
+    if (!loaded) return 0;
     const int count = ConfigCtrl::GetLevelCount();
     FUZZ_CHECK(count >= 0);
     for (int level : {0, 1, count - 1, count, count + 7, 1000000}) {

@@ -4,7 +4,6 @@
 // their pictures inside the tables and their progress between 0 and 1.
 #include "FuzzSupport.h"
 
-#include "platform/core/StaticState.h"
 #include "platform/storage/Prefs.h"
 #include "progress/CollectActData.h"
 #include "progress/CollectData.h"
@@ -58,8 +57,10 @@ void CheckAlbum(const PictureCollectionBinding& binding) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Driver(true);
-    StaticState::ResetAll();
-    Prefs::UseMemory();
+    // The profile starts empty; the shipped tables stay loaded from one input to the next.
+    PlayerInfoCtrl::Reset();
+    CollectActData::Reset();
+    (void)Prefs::DeleteAll();
     StoreRecords(data, size);
 
     for (int type = 0; type < static_cast<int>(ItemType::Max); ++type)
