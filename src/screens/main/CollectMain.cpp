@@ -37,7 +37,8 @@ int Level() {
 }
 }  // namespace
 
-[[maybe_unused]] const bool joinedCollectMain = StaticState::Join("CollectMain", &CollectMain::Reset);
+[[maybe_unused]] const bool joinedCollectMain =
+    StaticState::Join("CollectMain", &CollectMain::Reset);
 
 CollectMain* CollectMain::Instance() {
     return Current().Get();
@@ -70,7 +71,8 @@ void CollectMain::BindParts() {
         carSlots[k].mask = parts.Find("CurPage/CurBgMain/CurCars/Car" + n + "/Mask");
         nextCarSlots[k].car = parts.Find("NextPage/NextBgMain/NextCars/Car" + n);
         nextCarSlots[k].mask = parts.Find("NextPage/NextBgMain/NextCars/Car" + n + "/Mask");
-        if (GameObject* eff = gameObject().FindChild("CurPage/CurBgMain/CurCars/Car" + n + "/unlock"))
+        if (GameObject* eff =
+                gameObject().FindChild("CurPage/CurBgMain/CurCars/Car" + n + "/unlock"))
             eff->SetActive(false);
     }
     bgImage = parts.Find("CurPage/CurBgMain/CurBgMain");

@@ -89,7 +89,8 @@ void CollectionActView::Start() {
     const std::string prog = std::to_string(CollectActData::GetProgValue());
     if (const auto stage = CollectActData::CurLevelData()) {
         ScreenParts::SetActive(collectActItemImg.Get(), true);
-        ScreenParts::SetSprite(collectActItemImg.Get(), "ItemType" + std::to_string(stage->itemType));
+        ScreenParts::SetSprite(collectActItemImg.Get(),
+                               "ItemType" + std::to_string(stage->itemType));
         ScreenParts::SetText(collectActProgTxt.Get(),
                              prog + "/" + std::to_string(stage->conditionNum));
     } else {
@@ -119,9 +120,9 @@ void CollectionActView::FillList() {
                                i < CollectActData::collectLevel ? "gou" : "lock");
         ScreenParts::SetText(row->FindChild("LevelBg/LevelText"), std::to_string(i + 1));
         ShowRewardIcon(row->FindChild("ItemBg/ItemIcon"), stage->itemType, 0.3f, 0.5f);
-        ScreenParts::SetText(row->FindChild("ItemBg/ItemCount"),
-                             stage->itemType == kCoinType ? "x" + std::to_string(stage->itemCount)
-                                                          : "");
+        ScreenParts::SetText(
+            row->FindChild("ItemBg/ItemCount"),
+            stage->itemType == kCoinType ? "x" + std::to_string(stage->itemCount) : "");
     }
 }
 

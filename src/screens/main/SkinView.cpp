@@ -81,8 +81,10 @@ void SkinView::FlushAll() {
 }
 
 void SkinView::FlushSelSkinImg(int skinIndex) {
-    const int i = std::clamp(skinIndex, 0, static_cast<int>(PublicConst::MainCarWeiQiPos.size()) - 1);
-    ScreenParts::SetSprite(skinImg.Get(), std::string(SpriteNamePre::SkinImgName) + std::to_string(i));
+    const int i =
+        std::clamp(skinIndex, 0, static_cast<int>(PublicConst::MainCarWeiQiPos.size()) - 1);
+    ScreenParts::SetSprite(skinImg.Get(),
+                           std::string(SpriteNamePre::SkinImgName) + std::to_string(i));
     if (RectTransform* rt = ScreenParts::Rect(weiqiRect.Get()))
         rt->SetAnchoredPosition(PublicConst::MainCarWeiQiPos[i]);
     const std::string shadow = "Skin/shadow" + (i > 0 ? std::to_string(i) : std::string());

@@ -32,7 +32,8 @@ void SkinViewItem::Awake() {
 void SkinViewItem::SetData(int index) {
     Awake();
     skinIndex = index;
-    ScreenParts::SetSprite(skinImg.Get(), std::string(SpriteNamePre::SkinImgName) + std::to_string(index));
+    ScreenParts::SetSprite(skinImg.Get(),
+                           std::string(SpriteNamePre::SkinImgName) + std::to_string(index));
     Flush();
 }
 
@@ -46,7 +47,8 @@ void SkinViewItem::Flush() {
     ScreenParts::SetActive(lockImg.Get(), !unlocked);
     ScreenParts::SetActive(gou.Get(), inUse && unlocked);
     const int bg = inUse ? 2 : static_cast<int>(state);
-    ScreenParts::SetSprite(&gameObject(), std::string(SpriteNamePre::SkinItemImgName) + std::to_string(bg));
+    ScreenParts::SetSprite(&gameObject(),
+                           std::string(SpriteNamePre::SkinItemImgName) + std::to_string(bg));
     GameObject* label = text.Get();
     if (!unlocked)
         ScreenParts::SetText(label, std::to_string(PublicConst::CarPrice[skinIndex]));

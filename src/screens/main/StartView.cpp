@@ -117,8 +117,8 @@ void StartView::Start() {
                             std::to_string(level + 1));
         const auto record = ConfigCtrl::GetLevelData(level);
         if (!record) Log::Warning("StartView: no level record for level {}", level);
-        ScreenParts::SetSprite(levelBtn.Get(),
-                               std::string(SpriteNamePre::StartBtnImg) + (record ? record->difficult : ""));
+        ScreenParts::SetSprite(levelBtn.Get(), std::string(SpriteNamePre::StartBtnImg) +
+                                                   (record ? record->difficult : ""));
     }
     BindTabs();
     CollectActData::CheckActTime();
@@ -187,9 +187,9 @@ void StartView::SetDailyLevelTimeText() {
     if (waitCheck && dailyActLeftSecond > 10) {
         // The month has turned while the screen was open.
         waitCheck = false;
-        PlayerInfoCtrl::CheckShipMainMonthId(CivilDate::FromMillis(Utility::GetCurTimeStampMilli()).month);
-        dailyActLeftSecond =
-            Utility::GetNextMonthFirstDayZeroStamp() - Utility::GetCurTimeStamp();
+        PlayerInfoCtrl::CheckShipMainMonthId(
+            CivilDate::FromMillis(Utility::GetCurTimeStampMilli()).month);
+        dailyActLeftSecond = Utility::GetNextMonthFirstDayZeroStamp() - Utility::GetCurTimeStamp();
     } else if (dailyActLeftSecond <= 10) {
         waitCheck = true;
     }

@@ -1,8 +1,8 @@
 #include "screens/main/CoinBox.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/Canvas.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Canvas.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "screens/main/ScreenParts.h"
 #include "support/EngineFixture.h"
@@ -19,8 +19,8 @@ TEST_F(CoinBoxTest, ShowsTheCoinsInTheShortFormat) {
     GameObject* box = Resources::Instantiate(CoinBox::kPath, canvas);
     ASSERT_NE(box, nullptr);
     const std::pair<int, const char*> cases[] = {
-        {0, "0"}, {999999, "999999"}, {1000000, "1M"}, {1234567, "1.2M"},
-        {2147483647, "2.14B"}, {-40, "0"}};
+        {0, "0"},          {999999, "999999"},    {1000000, "1M"},
+        {1234567, "1.2M"}, {2147483647, "2.14B"}, {-40, "0"}};
     for (auto [coins, shown] : cases) {
         PlayerInfoCtrl::SaveCoinCount(coins);
         box->GetComponent<CoinBox>()->Refresh();

@@ -1,9 +1,9 @@
 #include "screens/main/CollectMain.h"
 
-#include "platform/ui/Image.h"
-#include "platform/resources/Resources.h"
-#include "progress/PlayerInfoCtrl.h"
 #include "StartScreenFixture.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Image.h"
+#include "progress/PlayerInfoCtrl.h"
 
 namespace {
 class CollectMainTest : public StartScreenFixture {

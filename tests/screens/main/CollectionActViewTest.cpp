@@ -1,12 +1,12 @@
 #include "screens/main/CollectionActView.h"
 
+#include "StartScreenFixture.h"
 #include "config/ConfigCtrl.h"
 #include "platform/loop/Engine.h"
 #include "progress/CollectActData.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "shell/DialogOpenManager.h"
 #include "shell/UIImageSpriteSet.h"
-#include "StartScreenFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -16,7 +16,9 @@ protected:
     static GameObject* View(const std::string& part) {
         return GameObject::Find("Canvas/CollectionActView/" + part);
     }
-    static std::string ViewText(const std::string& part) { return ScreenParts::ShownText(View(part)); }
+    static std::string ViewText(const std::string& part) {
+        return ScreenParts::ShownText(View(part));
+    }
 };
 
 // The activity button opens the screen: the stage's bar, every stage with a tick for those
@@ -35,7 +37,8 @@ TEST_F(CollectionActViewTest, ListsTheStagesAndCountsDownTheWeek) {
     for (int i = 0; i < stages; ++i) {
         GameObject* row = content->FindChild("Item" + std::to_string(i));
         ASSERT_NE(row, nullptr) << i;
-        EXPECT_EQ(ScreenParts::ShownText(row->FindChild("LevelBg/LevelText")), std::to_string(i + 1));
+        EXPECT_EQ(ScreenParts::ShownText(row->FindChild("LevelBg/LevelText")),
+                  std::to_string(i + 1));
         EXPECT_EQ(row->FindChild("GetSign")->GetComponent<UIImageSpriteSet>()->SpriteName(),
                   i < 2 ? "gou" : "lock");
     }

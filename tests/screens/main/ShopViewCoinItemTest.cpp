@@ -1,8 +1,8 @@
 #include "screens/main/ShopViewCoinItem.h"
 
+#include "StartScreenFixture.h"
 #include "config/ConfigCtrl.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "StartScreenFixture.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #include "screens/main/ShopView.h"
 
+#include "StartScreenFixture.h"
 #include "platform/ui/ScrollRect.h"
 #include "screens/main/ShopViewCoinItem.h"
-#include "StartScreenFixture.h"
 
 namespace {
 class ShopViewTest : public StartScreenFixture {};

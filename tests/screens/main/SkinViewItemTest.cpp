@@ -1,17 +1,18 @@
 #include "screens/main/SkinViewItem.h"
 
+#include "StartScreenFixture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "screens/main/SkinView.h"
 #include "shell/UIImageSpriteSet.h"
-#include "StartScreenFixture.h"
 
 namespace {
 class SkinViewItemTest : public StartScreenFixture {
 protected:
     static std::string Entry(int i, const std::string& part = "") {
-        return "Skin/MidPart/Grid/ViewPort/Content/item" + std::to_string(i) + (part.empty() ? "" : "/" + part);
+        return "Skin/MidPart/Grid/ViewPort/Content/item" + std::to_string(i) +
+               (part.empty() ? "" : "/" + part);
     }
     void OpenSkins(int coins) {
         ASSERT_NE(OpenStart(3, coins), nullptr);
@@ -58,7 +59,8 @@ TEST_F(SkinViewItemTest, BuyingAndEquippingASkin) {
         EXPECT_EQ(TextAt("Common/TopInfo/CoinInfo/CoinCount"), c.bought ? "0" : "3999");
         EXPECT_EQ(Preview(), "skin_icon_5");  // a tapped entry is previewed either way
         if (c.bought) {
-            const std::vector<std::pair<int, std::string>> sent = {{1041005, "UnlockMainGameSkin5"}};
+            const std::vector<std::pair<int, std::string>> sent = {
+                {1041005, "UnlockMainGameSkin5"}};
             EXPECT_EQ(journal.behaviours, sent);
             EXPECT_EQ(TextAt(Entry(5, "Btn/BtnText")), "Use");
             ASSERT_TRUE(Tap(Entry(5, "Btn")));
@@ -69,8 +71,8 @@ TEST_F(SkinViewItemTest, BuyingAndEquippingASkin) {
         } else {
             EXPECT_TRUE(journal.behaviours.empty());
             EXPECT_TRUE(Logs().Contains("Not enough coins!") ||
-                        ScreenParts::ShownText(GameObject::Find("Canvas/TopLayerView/FloatingBg/Text")) ==
-                            "Not enough coins!");
+                        ScreenParts::ShownText(GameObject::Find(
+                            "Canvas/TopLayerView/FloatingBg/Text")) == "Not enough coins!");
         }
     }
 }

@@ -19,7 +19,8 @@
 class RecordingJournal : public Zintra::IEventJournal {
 public:
     std::vector<std::pair<int, std::string>> behaviours;
-    void RecordBehaviour(std::int32_t id, const std::string& desc, const Zintra::UserInfo&) override {
+    void RecordBehaviour(std::int32_t id, const std::string& desc,
+                         const Zintra::UserInfo&) override {
         behaviours.emplace_back(id, desc);
     }
     void RecordTrigger(const std::string&, const std::vector<std::string>&,

@@ -1,5 +1,6 @@
 #include "screens/main/StartView.h"
 
+#include "StartScreenFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
@@ -7,12 +8,13 @@
 #include "progress/PlayerInfoCtrl.h"
 #include "screens/main/CoinBox.h"
 #include "shell/ViewManager.h"
-#include "StartScreenFixture.h"
 
 namespace {
 class StartViewTest : public StartScreenFixture {
 protected:
-    glm::vec2 CoinBoxPos() { return At("Common/TopInfo/CoinInfo")->GetComponent<RectTransform>()->AnchoredPosition(); }
+    glm::vec2 CoinBoxPos() {
+        return At("Common/TopInfo/CoinInfo")->GetComponent<RectTransform>()->AnchoredPosition();
+    }
 };
 
 // A returning player sees the next level, the coins and the main page, and the template binds
@@ -118,8 +120,9 @@ TEST_F(StartViewTest, MissingPartsAreLoggedOnceAndSkipped) {
     view.SetPlayerCommonInfo();
     view.SetCollectActInfo(true);
     view.SetToggleEnable(false);
-    for (const char* part : {"\"Common/TopInfo\"", "\"Main\"", "\"Bottom/BottomBtns/LeftToggle\"",
-                             "\"Bottom/BottomBtns/MidToggle\"", "\"Bottom/BottomBtns/RightToggle\""})
+    for (const char* part :
+         {"\"Common/TopInfo\"", "\"Main\"", "\"Bottom/BottomBtns/LeftToggle\"",
+          "\"Bottom/BottomBtns/MidToggle\"", "\"Bottom/BottomBtns/RightToggle\""})
         EXPECT_EQ(Logs().Count(LogLevel::Warning, part), 1) << part;
     EXPECT_EQ(StartView::Instance(), &view);
 }
@@ -146,7 +149,8 @@ TEST_F(StartViewTest, TheRedPointMarksAFreeDailyLevel) {
     StartView* view = OpenStart(3, 0);
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(Shown("Main/Bottom/DailyBtn/RedPoint"));
-    PlayerInfoCtrl::SetShipMainDailyLevelDayState(3, static_cast<int>(DailyDayLevelState::FreeTime));
+    PlayerInfoCtrl::SetShipMainDailyLevelDayState(3,
+                                                  static_cast<int>(DailyDayLevelState::FreeTime));
     view->SetDailyLevelCollectImgInfo();
     EXPECT_TRUE(Shown("Main/Bottom/DailyBtn/RedPoint"));
 }
