@@ -43,7 +43,9 @@ TEST_F(CollectMainTest, TheWonPictureIsRevealedThenThePageTurnsWhenFull) {
         EXPECT_FALSE(Shown(std::string(kCars) + std::to_string(c.slot) + "/unlock"));
         EXPECT_TRUE(Driver().StepUntil([] { return !Album()->PageMoving(); }, 3));
         EXPECT_EQ(Album()->CurStartIdx(), c.pageAfter) << c.wonIndex;
-        if (c.pageAfter == c.firstPage) EXPECT_FALSE(Covered(c.slot)) << c.wonIndex;
+        if (c.pageAfter == c.firstPage) {
+            EXPECT_FALSE(Covered(c.slot)) << c.wonIndex;
+        }
     }
 }
 

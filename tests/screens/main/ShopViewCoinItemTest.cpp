@@ -53,7 +53,9 @@ TEST_F(ShopViewCoinItemTest, TheConfigurationSetsTheAmountOrHidesTheEntry) {
         ConfigCtrl::ShopCfg = c.cfg;
         OpenShop(0);
         EXPECT_EQ(Shown("Shop/Scroll/ViewPort/Content/FreeCoin"), c.shown) << c.amount;
-        if (c.shown) EXPECT_EQ(TextAt(Item("CoinCount")), c.amount);
+        if (c.shown) {
+            EXPECT_EQ(TextAt(Item("CoinCount")), c.amount);
+        }
     }
 }
 }  // namespace
