@@ -66,6 +66,21 @@ TEST_F(CollectionActViewTest, TheLastHourCountsInMinutesAndSeconds) {
     EXPECT_THAT(ViewText("Bg/ActTimeBg/ActTime"), testing::AnyOf("29m 59s", "30m 0s"));
 }
 
+// The back key closes the screen, and a second open while it is shown makes no second one.
+TEST_F(CollectionActViewTest, TheBackKeyClosesIt) {
+    ASSERT_NE(OpenStart(8, 0), nullptr);
+    CollectionActView::OpenView();
+    CollectionActView* view = CollectionActView::Instance();
+    ASSERT_NE(view, nullptr);
+    CollectionActView::OpenView();
+    EXPECT_EQ(CollectionActView::Instance(), view);
+    EXPECT_EQ(GameObject::Find("Canvas")->ChildCount(), 2);  // the start screen and this one
+    EXPECT_TRUE(view->OnBack());
+    Driver().StepFrames(1);
+    EXPECT_EQ(CollectionActView::Instance(), nullptr);
+    EXPECT_EQ(View("Bg"), nullptr);
+}
+
 // "Go" starts the next level, but not while the won level's picture is being revealed.
 TEST_F(CollectionActViewTest, GoStartsTheNextLevelOnceTheRevealEnded) {
     ASSERT_NE(OpenStart(8, 0), nullptr);

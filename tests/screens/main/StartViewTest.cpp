@@ -28,6 +28,7 @@ TEST_F(StartViewTest, TheScreenShowsTheNextLevelAndTheCoins) {
     EXPECT_FALSE(Shown("Shop"));
     EXPECT_FALSE(Shown("Skin"));
     EXPECT_EQ(PlayerInfoCtrl::GetSkinState(0), SkinState::IsUnlock);
+    EXPECT_FALSE(Shown("Main/Bottom/MainActivityManager"));  // no extra activity yet
     EXPECT_EQ(Logs().Count(LogLevel::Warning, "UI/StartView"), 0);
     PlayerInfoCtrl::SaveCoinCount(999999);
     view->SetCoinInfo();
