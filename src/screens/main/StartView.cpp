@@ -70,6 +70,7 @@ void StartView::Awake() {
     Bind("OnClickSetting", [this] { OnClickSetting(); });
     Bind("OnClickDailyLevel", [this] { OnClickDailyLevel(); });
     Bind("OnClickCollection", [this] { OnClickCollection(); });
+    S().instance = this;
     BindParts();
     // The free first skin, before the skin page lists the skins.
     if (PlayerInfoCtrl::GetSkinState(0) == SkinState::IsLock) {
@@ -107,8 +108,6 @@ void StartView::BindParts() {
 }
 
 void StartView::Start() {
-    State& s = S();
-    s.instance = this;
     SetPlayerCommonInfo();
 
     if (levelBtn || levelText) {
@@ -301,12 +300,9 @@ void StartView::ShowSliderAnim() {
 }
 
 void StartView::SetBarWidth(float width) {
+    // Kept here as well, so the growth ends even when the template has no bar.
+    barWidth = width;
     if (RectTransform* rt = progSliderImgRect.Get()) rt->SetSizeDelta({width, progHeight});
-}
-
-float StartView::BarWidth() const {
-    const RectTransform* rt = progSliderImgRect.Get();
-    return rt ? rt->SizeDelta().x : 0;
 }
 
 void StartView::Update(float dt) {
@@ -321,7 +317,7 @@ void StartView::Update(float dt) {
     }
     if (!progSmooth) return;
     const float width =
-        BarWidth() + (targetWidth >= 0 ? targetWidth : progTotalWidth) * dt * kGrowSpeed;
+        barWidth + (targetWidth >= 0 ? targetWidth : progTotalWidth) * dt * kGrowSpeed;
     SetBarWidth(width);
     if (targetWidth >= 0 && width >= targetWidth) {
         progSmooth = false;

@@ -66,7 +66,6 @@ private:
     void ShowSliderAnim();
     void RewardStep();
     void SetBarWidth(float width);
-    float BarWidth() const;
     void OnTab(int tab, bool on);
     Routine DailyCountdown(double wait);
     Routine CupFly();
@@ -94,6 +93,7 @@ private:
     bool actPartsFound = false;
     bool progSmooth = false;
     float targetWidth = -1;
+    float barWidth = 0;
     bool bgmVolumSmooth = false;
     float bgmVolum = 0;
     bool startRequested = false;
