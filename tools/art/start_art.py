@@ -41,7 +41,11 @@ def _panel(w, h, r, face, rim, inner=None, shadow=6):
     _rr(d, (0, 0, w - 1, h - 1 - shadow), r, rim)
     _rr(d, (5, 5, w - 6, h - 7 - shadow), r - 4, face)
     if inner:
-        _rr(d, (12, 10, w - 13, (h - shadow) // 2), r - 8, inner)
+        # Drawing a translucent fill straight onto the panel would replace its pixels and punch
+        # a see-through hole, so the shine is laid over it.
+        shine = _img(w, h)
+        _rr(ImageDraw.Draw(shine), (12, 10, w - 13, (h - shadow) // 2), r - 8, inner)
+        img = Image.alpha_composite(img, shine)
     return _down(img)
 
 
@@ -101,9 +105,10 @@ def panels(g):
     d = ImageDraw.Draw(img)
     _rr(d, (0, 0, 639, 319), 28, (60, 84, 170))
     for i in range(12, 0, -1):
-        a = int(14 + 10 * (12 - i))
-        d.ellipse((320 * S - 26 * i * S, 250 * S - 7 * i * S, 320 * S + 26 * i * S, 250 * S + 7 * i * S),
-                  fill=(120 + i * 5, 150 + i * 5, 240, a))
+        light = _img(640, 320)
+        ImageDraw.Draw(light).ellipse((320 * S - 26 * i * S, 250 * S - 7 * i * S, 320 * S + 26 * i * S,
+                                       250 * S + 7 * i * S), fill=(150, 180, 250, 40))
+        img = Image.alpha_composite(img, light)
     g.save(_down(img), P + "SkinStage", border=[40, 40, 40, 40])
     # Page title ribbon.
     img = _img(240, 96)
