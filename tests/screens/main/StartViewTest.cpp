@@ -80,6 +80,19 @@ TEST_F(StartViewTest, TheActivityBarShowsFromLevelFive) {
     }
 }
 
+// Without waiting cups the bar is drawn at its stored width at once, with nothing flying.
+TEST_F(StartViewTest, WithoutCupsTheBarShowsItsStoredWidth) {
+    Prefs::SetString("CollectActInfo", "1-2");
+    StartView* view = OpenStart(6, 0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->ProgSmooth());
+    EXPECT_FALSE(Shown("Main/TopInfo/ProgBg/IconFly"));
+    EXPECT_EQ(TextAt("Main/TopInfo/ProgBg/ProgText"), "2/5");
+    const RectTransform* bar = At("Main/TopInfo/ProgBg/Prog")->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(bar->SizeDelta().x, 2.0f / 5.0f * StartView::progTotalWidth);
+    EXPECT_FLOAT_EQ(bar->SizeDelta().y, StartView::progHeight);
+}
+
 // Cups won in levels fly in, fill the bar, complete as many stages as they cover (each saved),
 // and the rewards of all of them open once when the cups are used up.
 TEST_F(StartViewTest, CupsCompleteStagesAndOpenTheRewardOnce) {
