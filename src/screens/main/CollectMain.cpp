@@ -62,7 +62,11 @@ void CollectMain::BindParts() {
     if (bound) return;
     bound = true;
     const ScreenParts parts(gameObject(), kPath);
-    const float scale = Utility::GetRootCanvasHeight() / PublicConst::DesignScreenHeight;
+    // The pictures follow the screen's height, but never grow past the page's width: on a
+    // screen taller than the design the width stays 768 and they would be cut off.
+    float scale = std::min(Utility::GetRootCanvasHeight() / PublicConst::DesignScreenHeight,
+                           Utility::GetRootCanvasWidth() / PublicConst::DesignScreenWidth);
+    if (!(scale > 0)) scale = 1;  // no root canvas measured yet
     for (const char* cars : {"NextPage/NextBgMain/NextCars", "CurPage/CurBgMain/CurCars"})
         if (GameObject* o = parts.Find(cars)) o->transform().SetLocalScale({scale, scale, scale});
     for (int k = 0; k < kCarCount; ++k) {
