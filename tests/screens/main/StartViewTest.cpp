@@ -1,6 +1,7 @@
 #include "screens/main/StartView.h"
 
 #include "StartScreenFixture.h"
+#include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
@@ -121,6 +122,25 @@ TEST_F(StartViewTest, CupsCompleteStagesAndOpenTheRewardOnce) {
         EXPECT_TRUE(CollectActData::rewardDic.empty());
         EXPECT_TRUE(StartView::Instance()->LeftToggle()->Interactable());
     }
+}
+
+// A screen that holds the gain back (the component's default) leaves the cups waiting.
+TEST_F(StartViewTest, HoldingTheGainBackLeavesTheCupsWaiting) {
+    Prefs::SetInt("CurLevel", 6);
+    Prefs::SetInt("CollectActCollectedCount", 4);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* screen = Resources::Instantiate(StartView::kPath, canvas);
+    ASSERT_NE(screen, nullptr);
+    StartView* view = screen->GetComponent<StartView>();
+    EXPECT_FALSE(view->waitSmoothCollectAct);  // the shipped screen lets the activity advance
+    view->waitSmoothCollectAct = true;
+    Driver().StepSeconds(3);
+    EXPECT_FALSE(Shown("Main/TopInfo/ProgBg/IconFly"));
+    EXPECT_FALSE(view->ProgSmooth());
+    EXPECT_EQ(CollectActData::collectedCount, 4);
+    EXPECT_EQ(CollectActData::collectLevel, 0);
+    EXPECT_EQ(TextAt("Main/TopInfo/ProgBg/ProgText"), "0/3");
 }
 
 // A template without its parts logs one warning per missing part and the screen still runs.
