@@ -570,6 +570,7 @@ def main():
     atlas()
     collections()
     sounds()
+    __import__("start_art").generate(sys.modules[__name__])
     print(f"wrote {len(written)} files under {ROOT}")
 
 
