@@ -570,6 +570,7 @@ def main():
     atlas()
     collections()
     sounds()
+    __import__("game_screens_art").draw(sys.modules[__name__])
     print(f"wrote {len(written)} files under {ROOT}")
 
 
