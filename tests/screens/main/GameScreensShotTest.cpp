@@ -7,8 +7,11 @@
 #include "bus/GameLogic.h"
 #include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/gles/GlUiRenderer.h"
 #include "platform/render/gles/GlesRenderer.h"
 #include "platform/render/gles/OffscreenGlContext.h"
+#include "platform/render/text/TextService.h"
+#include "platform/render/text/TtfTextMeasurer.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "screens/main/BuySkinTipView.h"
 #include "screens/main/FailConfirmView.h"
@@ -30,8 +33,16 @@ protected:
 #endif
         if (!gl.Open(width, height)) GTEST_SKIP() << "no OpenGL ES context";
         ASSERT_TRUE(renderer.Init());
+        if (!text.Init()) GTEST_SKIP() << "no fonts";
+        TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(text));
+        ASSERT_TRUE(ui.Init());
+        renderer.SetOverlay(&ui);
         PlayerInfoCtrl::SaveCoinCount(2500);
         PlayerInfoCtrl::SaveItemCount(ItemType::BusColor, 3);
+    }
+    void TearDown() override {
+        GameScreensFixture::TearDown();
+        TextMeasurer::Reset();
     }
     void Shoot(const std::string& file) {
         Driver().StepSeconds(0.6);  // let the screens settle
@@ -40,7 +51,8 @@ protected:
         std::filesystem::create_directories(dir);
         ASSERT_TRUE(gl.WritePng(dir + "/" + file));
     }
-    void Language(LocalizationType type) {
+    void Language(LocalizationType type, const char* fontLanguage) {
+        text.SetLanguage(fontLanguage);
         PlayerInfoCtrl::SetLanguageType(type);
         ConfigCtrl::SetLocalizationKeys(type);
     }
@@ -55,6 +67,8 @@ protected:
     }
     OffscreenGlContext gl;
     GlesRenderer renderer;
+    TextService text;
+    GlUiRenderer ui{renderer.Textures(), &text};
     int width, height;
 };
 
@@ -111,15 +125,15 @@ TEST_F(TallShotTest, ReturnAndSkinOffer) {
 
 // Arabic and Japanese texts on the fail and finish screens.
 TEST_F(TallShotTest, Languages) {
-    Language(LocalizationType::ARA);
+    Language(LocalizationType::ARA, "ar");
     Lose();
     Shoot("screens_fail_ara.png");
-    Language(LocalizationType::JPN);
+    Language(LocalizationType::JPN, "ja");
     FailView::Instance()->OnClickGiveUp();
     Shoot("screens_fail_jpn.png");
 }
 TEST_F(TallShotTest, FinishJapanese) {
-    Language(LocalizationType::JPN);
+    Language(LocalizationType::JPN, "ja");
     Win();
     Shoot("screens_finish_jpn.png");
 }
