@@ -3,20 +3,15 @@
 #include "bus/BusEx.h"
 #include "bus/BusServices.h"
 #include "bus/GameLogic.h"
-#include "bus/PassengerEx.h"
 #include "platform/core/GameObject.h"
 #include "platform/loop/Time.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "screens/main/ViewParts.h"
 #include "support/BusBot.h"
-#include "support/ResourcesRoot.h"
+#include "support/MainLevel.h"
 #include "support/TapUi.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
-
-namespace fs = std::filesystem;
 
 int RecordingCloudSaves::Count(const std::string& reason) const {
     return static_cast<int>(std::count(now.begin(), now.end(), reason));
@@ -24,10 +19,8 @@ int RecordingCloudSaves::Count(const std::string& reason) const {
 
 namespace {
 HeadlessDriver::Options ScreenOptions(int width = 768, int height = 1425) {
-    static const std::unique_ptr<ResourcesRoot> root =
-        ResourcesRoot::WithMainLevels(fs::path(BUSPIER_TEST_FIXTURES) / "bus" / "Config");
     HeadlessDriver::Options o;
-    o.resourcesRoot = root->Path();
+    o.resourcesRoot = MainLevelsResourcesRoot();
     o.screenWidth = width;
     o.screenHeight = height;
     return o;
@@ -39,20 +32,7 @@ GameScreensFixture::GameScreensFixture(int screenWidth, int screenHeight)
     : EngineFixture(ScreenOptions(screenWidth, screenHeight)) {}
 
 GameLogic& GameScreensFixture::StartLevel(int levelIndex) {
-    PlayerInfoCtrl::SaveLevel(levelIndex);
-    EXPECT_TRUE(Driver().LoadScene("Game"));
-    GameLogic* logic = GameLogic::Instance();
-    EXPECT_NE(logic, nullptr);
-    logic->SetUseRandomColor(false);
-    Driver().StepFrame();
-    StepUntil(
-        [&] {
-            const auto& queue = logic->Queue();
-            return !queue.empty() && !queue.front()->move && queue.front()->animState == 0 &&
-                   Time::Now() > 0.2;
-        },
-        10);
-    return *logic;
+    return *StartMainLevel(Driver(), levelIndex, /*randomColors=*/false);
 }
 
 GameLogic& GameScreensFixture::Logic() {
