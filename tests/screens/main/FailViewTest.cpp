@@ -98,4 +98,22 @@ TEST_F(FailViewTest, GiveUpWithoutCupsTakesTwoTaps) {
     EXPECT_EQ(FailView::Instance(), nullptr);
 }
 
+// Giving up after cups were carried away takes a third tap: the cups that would be lost.
+TEST_F(FailViewTest, GiveUpWithCupsTakesThreeTaps) {
+    GameLogic& logic = StartLevel(kDownLevel);  // its bus0 carries a cup
+    TapBus(0);
+    ASSERT_TRUE(StepUntil([&] { return logic.CollectFlagCount() == 1; }, 15));
+    FailView::OpenView();
+    Driver().StepFrame();
+    ASSERT_TRUE(Tap(kView + "bg/GiveUpBtn"));
+    EXPECT_TRUE(ShownAt(kMid + "LevelProg"));
+    ASSERT_TRUE(Tap(kView + "bg/GiveUpBtn"));
+    EXPECT_FALSE(ShownAt(kMid + "LevelProg"));
+    EXPECT_TRUE(ShownAt(kMid + "CupImg"));
+    EXPECT_EQ(TextAt(kMid + "CupImg/CupCount"), "+1");
+    EXPECT_EQ(TextAt(kMid + "MidTitle"), "Give up now and you lose the cups you collected!");
+    EXPECT_EQ(FailConfirmView::Instance(), nullptr);
+    ASSERT_TRUE(Tap(kView + "bg/GiveUpBtn"));
+    EXPECT_NE(FailConfirmView::Instance(), nullptr);
+}
 }  // namespace

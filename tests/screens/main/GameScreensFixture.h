@@ -21,7 +21,13 @@ struct RecordingCloudSaves : ICloudSaveNotices {
 };
 
 // Fixture level indexes (tests/fixtures/bus/Config/levelconfig.json).
-enum ScreenFixtureLevel { kTutorialLevel = 0, kRowLevel = 1, kPairsLevel = 2, kBenchLevel = 7 };
+enum ScreenFixtureLevel {
+    kTutorialLevel = 0,
+    kRowLevel = 1,
+    kPairsLevel = 2,
+    kDownLevel = 6,
+    kBenchLevel = 7
+};
 
 class GameScreensFixture : public EngineFixture {
 protected:
