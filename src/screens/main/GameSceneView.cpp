@@ -62,8 +62,9 @@ void GameSceneView::Awake() {
     // The first level teaches the board alone.
     if (PlayerInfoCtrl::curLevel() == 0) ViewParts::Show(bottomBg.Get(), false);
 
-    // The ray probe under the helicopter's button is only needed while the screen lays out; the
-    // bottom wall keeps buses from driving under the booster bar.
+    // The probe collider under the booster bar has no use while the screen is up (the
+    // helicopter keeps the board's own parking place); the bottom wall keeps buses from driving
+    // under the bar.
     if (GameObject* probe = GameObject::Find("HelicopterPosCheck")) probe->SetActive(false);
     if (GameObject* walls = GameObject::Find("WallParent"))
         ViewParts::Show(walls->FindChild("WallBottom"), true);
