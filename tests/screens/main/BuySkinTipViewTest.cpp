@@ -66,4 +66,22 @@ TEST_F(BuySkinTipViewTest, TooFewCoinsJustCloses) {
     Driver().StepFrame();
     EXPECT_EQ(BuySkinTipView::Instance(), nullptr);
 }
+// Bought over a running level: the skin is put in use and the level starts again.
+TEST_F(BuySkinTipViewTest, BuyOverTheBoardRestartsTheLevel) {
+    GameLogic& logic = StartLevel(kBenchLevel);
+    const size_t queue = logic.Queue().size();
+    ASSERT_TRUE(SendBus(0));
+    ASSERT_TRUE(PlayUntil([&] { return logic.Queue().size() < queue; }, 30));
+    PlayerInfoCtrl::SaveCoinCount(4000);
+    PlayerInfoCtrl::SaveLevel(22);  // an offer level; the board stays the bench level
+    BuySkinTipView::CheckOpen();
+    PlayerInfoCtrl::SaveLevel(kBenchLevel);
+    ASSERT_EQ(BuySkinTipView::SkinIdx(), 5);
+    Driver().StepFrame();
+    ASSERT_TRUE(Tap(kOffer + "BuyBtn"));
+    Driver().StepFrame();
+    EXPECT_EQ(PlayerInfoCtrl::GetCurUseSkinIndex(), 5);
+    EXPECT_EQ(logic.Queue().size(), queue);
+    EXPECT_EQ(logic.GetLevelCompleteRate(), 0.0f);
+}
 }  // namespace
