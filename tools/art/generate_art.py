@@ -571,6 +571,7 @@ def main():
     collections()
     sounds()
     __import__("start_art").generate(sys.modules[__name__])
+    __import__("game_screens_art").draw(sys.modules[__name__])
     print(f"wrote {len(written)} files under {ROOT}")
 
 
