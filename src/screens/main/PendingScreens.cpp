@@ -2,8 +2,6 @@
 // so the screens that call them can be built first. Each screen's own file replaces its part.
 #include "platform/log/Log.h"
 #include "screens/main/GetItemView.h"
-#include "screens/main/RewardView.h"
-#include "screens/main/SettingView.h"
 #include "screens/main/StartView.h"
 
 StartView* StartView::Instance() {
@@ -19,14 +17,3 @@ void GetItemView::CloseView() {}
 void GetItemView::SetItems(const std::vector<Item>&, const std::vector<GameObject*>&) {
     Log::Info("GetItemView: not built yet");
 }
-
-void RewardView::OpenView(const std::map<int, int>&, std::function<void()> callback) {
-    Log::Info("RewardView: not built yet");
-    if (callback) callback();
-}
-void RewardView::CloseView() {}
-
-void SettingView::OpenView() {
-    Log::Info("SettingView: not built yet");
-}
-void SettingView::CloseView() {}
