@@ -12,16 +12,17 @@ A = "Sprite/Sprite/"
 
 
 def panel(ga):
-    # A cream card with a deep-blue header band; nine-sliced, so the band must sit inside the
-    # top border.
-    img = ga.canvas(192, 192)
+    # A cream card with a deep-blue header band for the title; nine-sliced, so the band sits
+    # wholly inside the top border and keeps its height on every dialog.
+    img = ga.canvas(192, 256)
     d = ImageDraw.Draw(img)
-    ga.rounded(d, (0, 8, 191, 191), 44, (46, 62, 110))
-    ga.rounded(d, (0, 0, 191, 183), 44, (255, 248, 236), outline=(70, 96, 160), width=8)
-    ga.rounded(d, (8, 8, 183, 78), 36, (86, 128, 214))
-    d.rectangle((8, 60, 183, 86), fill=(255, 248, 236))
-    ga.rounded(d, (20, 14, 171, 36), 12, (120, 160, 236))
-    ga.save(img, A + "DialogPanel", border=[56, 60, 56, 110])
+    ga.rounded(d, (0, 8, 191, 255), 44, (46, 62, 110))
+    ga.rounded(d, (0, 0, 191, 247), 44, (255, 248, 236), outline=(70, 96, 160), width=8)
+    ga.rounded(d, (8, 8, 183, 124), 36, (86, 128, 214))
+    d.rectangle((8, 100, 183, 124), fill=(86, 128, 214))
+    d.rectangle((8, 124, 183, 130), fill=(60, 96, 178))
+    ga.rounded(d, (20, 14, 171, 40), 12, (120, 160, 236))
+    ga.save(img, A + "DialogPanel", border=[56, 60, 56, 140])
 
 
 def row(ga):
@@ -107,11 +108,12 @@ def stars(ga):
 def glow(ga):
     img = ga.canvas(170, 170)
     d = ImageDraw.Draw(img)
+    # Rays stop short of the edge so the blur never meets the picture's border.
     for i in range(12):
         a = math.radians(i * 30)
         b = math.radians(i * 30 + 12)
-        d.polygon([(85, 85), (85 + 90 * math.cos(a), 85 + 90 * math.sin(a)),
-                   (85 + 90 * math.cos(b), 85 + 90 * math.sin(b))], fill=(255, 230, 120, 120))
+        d.polygon([(85, 85), (85 + 74 * math.cos(a), 85 + 74 * math.sin(a)),
+                   (85 + 74 * math.cos(b), 85 + 74 * math.sin(b))], fill=(255, 230, 120, 120))
     d.ellipse((35, 35, 135, 135), fill=(255, 244, 190, 170))
     ga.save(img.filter(ImageFilter.GaussianBlur(3)), A + "RewardGlow")
 
