@@ -102,6 +102,8 @@ void RewardView::SetData(const std::map<int, int>& shown) {
 }
 
 void RewardView::OnClickGetReward() {
+    // A second tap before the closed screen is gone must not fly (and credit) it all again.
+    if (!S().slot.Holds(this)) return;
     AudioManager::PlayClip(AudioType::CommonClick);
     std::vector<Item> items;
     std::vector<GameObject*> starts;

@@ -2,6 +2,7 @@
 
 #include "online/RewardScreen.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "progress/PlayerInfoCtrl.h"
@@ -37,7 +38,8 @@ protected:
 };
 
 // The rewards show in the map's order, boosters small and coins large; the claim hands them
-// in that order, each from its own entry, to the fly-in, and the callback runs once.
+// in that order, each from its own entry, to the fly-in, once even for a double tap, and the
+// callback runs once.
 TEST_F(RewardViewTest, ClaimHandsTheItemsInOrderAndRunsTheCallbackOnce) {
     const int coins = PlayerInfoCtrl::GetCoinCount();
     int called = 0;
@@ -63,7 +65,10 @@ TEST_F(RewardViewTest, ClaimHandsTheItemsInOrderAndRunsTheCallbackOnce) {
     const std::vector<GameObject*> expectedStarts{entries[0].Get(), entries[1].Get(),
                                                   entries[2].Get()};
 
-    ASSERT_TRUE(TapUi(Driver(), std::string(kView) + "/GetBtn"));
+    // A double tap: both presses land before the closed screen is gone.
+    Button* claim = GameObject::Find(std::string(kView) + "/GetBtn")->GetComponent<Button>();
+    claim->Press();
+    claim->Press();
     ASSERT_EQ(flyIn.calls.size(), 1u);
     EXPECT_EQ(flyIn.calls[0], (std::vector<std::pair<int, int>>{{0, 2}, {2, 1}, {4, 300}}));
     EXPECT_EQ(flyIn.starts, expectedStarts);
