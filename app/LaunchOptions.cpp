@@ -4,6 +4,9 @@
 #include <cstring>
 
 namespace {
+// Beyond any display's refresh rate; a larger number is a typo, not a wish.
+constexpr int kMaxFps = 1000;
+
 bool ParseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
@@ -20,6 +23,7 @@ const char* LaunchUsage() {
            "  --screenshot FILE     write a frame to FILE (PNG) and exit\n"
            "  --after-frames N      which frame --screenshot writes (default 60)\n"
            "  --frames N            run N frames and exit\n"
+           "  --fps N               cap the frame rate at N per second (default 60, 0: no cap)\n"
            "  --log FILE            also append the log to FILE\n"
            "  --events FILE         append every analytics event to FILE (JSON lines)\n"
            "  --help                show this text\n";
@@ -64,6 +68,13 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
             if (!number(o.afterFrames, 1)) return std::nullopt;
         } else if (arg == "--frames") {
             if (!number(o.frames, 1)) return std::nullopt;
+        } else if (arg == "--fps") {
+            if (!number(o.fps, 0)) return std::nullopt;
+            if (o.fps > kMaxFps) {
+                error =
+                    "--fps: at most " + std::to_string(kMaxFps) + ", got " + std::to_string(o.fps);
+                return std::nullopt;
+            }
         } else if (arg == "--window") {
             std::string text;
             if (!value(text)) return std::nullopt;

@@ -13,6 +13,7 @@ struct LaunchOptions {
     std::string screenshot;  // write frame `afterFrames` to this PNG, then exit
     int afterFrames = 60;
     int frames = -1;  // run this many frames, then exit; -1: until the window closes
+    int fps = 60;     // frame-rate cap; 0: none (as fast as the display lets it)
     std::string logFile;
     std::string eventsFile;  // append every analytics event as a JSON line; empty: none
     bool help = false;

@@ -1,4 +1,5 @@
 // The desktop executable: opens the window, wires the loop, runs the boot scene.
+#include "FramePacer.h"
 #include "LaunchOptions.h"
 
 #include "bridge/FileEventJournal.h"
@@ -15,6 +16,7 @@
 #include "platform/render/text/TextService.h"
 #include "platform/render/text/TtfTextMeasurer.h"
 #include "platform/storage/Prefs.h"
+#include "shell/BackKey.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -96,10 +98,13 @@ int Run(const LaunchOptions& options) {
         return 1;
     }
 
+    FramePacer pacer(options.fps);
     const double start = engine.GetClock().MonotonicSeconds();
     double last = start;
     for (int frame = 1;; ++frame) {
         if (!window.PumpEvents(engine) || Host::QuitRequested()) break;
+        // Escape and the Android back key: one press each, before the frame that shows it.
+        for (int n = window.TakeBackPresses(); n > 0; --n) BackKey::Press();
         const double now = engine.GetClock().MonotonicSeconds();
         engine.Frame(frame == 1 ? 1.0 / 60.0 : now - last);
         last = now;
@@ -112,6 +117,7 @@ int Run(const LaunchOptions& options) {
         }
         window.Present();
         if (options.frames > 0 && frame >= options.frames) break;
+        pacer.Wait();
     }
     // Listeners save what they must while the engine still runs.
     AppLifecycle::NotifyQuit();

@@ -311,6 +311,14 @@ int PlayerInfoCtrl::GetContinuousWin() {
     return Store::GetInt(K::ContinuousWinTimes);
 }
 
+int PlayerInfoCtrl::GetGameRatedStars() {
+    return Store::GetInt(K::GameRatedStars);
+}
+
+void PlayerInfoCtrl::SetGameRatedStars(int stars) {
+    Store::SetInt(K::GameRatedStars, stars);
+}
+
 // ---- settings ----
 
 bool PlayerInfoCtrl::GetVibration() {

@@ -117,6 +117,9 @@ public:
     static int64_t GetTodayOpenedScoreViewStamp();
     static void SetContinuousWin(int times);
     static int GetContinuousWin();
+    // Stars 1..5 given in the rating dialog; 0 while the player has not rated.
+    static int GetGameRatedStars();
+    static void SetGameRatedStars(int stars);
 
     // Settings (true = on).
     static bool GetVibration();

@@ -72,6 +72,7 @@ enum class ProfileKeyId {
     CollectActCollectedCount,
     CollectMainHasOpenLastestNew,
     ShipCollectMainHasOpenLastestNew,
+    GameRatedStars,
     Count
 };
 
@@ -152,6 +153,8 @@ inline constexpr std::array<ProfileKey, static_cast<size_t>(K::Count)> kRows{{
     {K::CollectActCollectedCount,        "CollectActCollectedCount",        P::Int,              0, kNoRange,            kNoRange,                     Dirty("collect_activity_cups"),             kNoRange},
     {K::CollectMainHasOpenLastestNew,    "CollectMainHasOpenLastestNew",    P::Int,              0, kNoRange,            kNoRange,                     Dirty("main_collect_latest_new"),           kNoRange},
     {K::ShipCollectMainHasOpenLastestNew, "ShipCollectMainHasOpenLastestNew", P::Int,            0, kNoRange,            kNoRange,                     Dirty("ship_collect_latest_new"),           kNoRange},
+    // The stars the player gave in the rating dialog; 0 until rated. Never offered again after.
+    {K::GameRatedStars,                  "GameRatedStars",                  P::Int,              0, kNoRange,            kNoRange,                     kNone,                                      kNoRange},
 }};
 // clang-format on
 

@@ -110,6 +110,8 @@ TEST_F(PlayerInfoCtrlTest, AccessorsHonourTheirRows) {
          [](int v) { PlayerInfoCtrl::SetLanguageType(static_cast<LocalizationType>(v)); }},
         {K::ContinuousWinTimes, 0, [] { return PlayerInfoCtrl::GetContinuousWin(); },
          [](int v) { PlayerInfoCtrl::SetContinuousWin(v); }},
+        {K::GameRatedStars, 0, [] { return PlayerInfoCtrl::GetGameRatedStars(); },
+         [](int v) { PlayerInfoCtrl::SetGameRatedStars(v); }},
         {K::GameOnLineSecounds, 0, [] { return PlayerInfoCtrl::GetOnLineSecond(); },
          [](int v) { PlayerInfoCtrl::SaveOnLineTime(v); }},
         {K::LatestTimeStamp, 0, [] { return PlayerInfoCtrl::GetLatestTimeStamp(); },
@@ -281,6 +283,7 @@ TEST_F(PlayerInfoCtrlTest, AStoredFileOfTodayStillLoads) {
         {"CollectMainHasOpenLastestNew", "", 1, [] { return CollectData::HasOpenLatestNew(); }},
         {"ShipCollectMainHasOpenLastestNew", "", 1,
          [] { return ShipCollectData::HasOpenLatestNew(); }},
+        {"GameRatedStars", "", 4, [] { return PlayerInfoCtrl::GetGameRatedStars(); }},
     };
     const std::map<std::string, int64_t> want = {
         {"ShipTipGuideShowed", 1},

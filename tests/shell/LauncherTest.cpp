@@ -1,11 +1,13 @@
 // The desktop executable as a player or a script starts it.
 #include "support/EngineFixture.h"
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -19,7 +21,7 @@ RunResult RunGame(const std::string& args) {
     // as the game's leak; the game's own code is leak-checked by the unit tests.
     const std::string command =
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                                std::string(BUSPIER_BINARY_DIR) + "/buspier " + args + " 2>&1";
+        std::string(BUSPIER_BINARY_DIR) + "/buspier " + args + " 2>&1";
     RunResult r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -33,7 +35,7 @@ RunResult RunGame(const std::string& args) {
 TEST(Launcher, BadOptionsPrintUsageAndExitTwo) {
     // A typo on the command line is reported with the usage text, never ignored.
     for (const char* args : {"--bogus", "--window 12", "--window axb", "--frames -3", "--scene",
-                             "--events"}) {
+                             "--events", "--fps", "--fps -1", "--fps fast", "--fps 5000"}) {
         const RunResult r = RunGame(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_NE(r.output.find("usage: buspier"), std::string::npos) << args;
@@ -75,4 +77,25 @@ TEST(Launcher, AnUnknownSceneFailsClearly) {
     EXPECT_NE(r.output.find("Scene/NoSuchScene not found"), std::string::npos) << r.output;
 }
 
+TEST(Launcher, TheFrameRateIsCappedAndTheCapCanBeChangedOrLifted) {
+    // An idle game must not spin at hundreds of frames a second: N frames at a cap of F take at
+    // least (N - 1) / F seconds of the loop's own time (the game logs it), whatever the speed.
+    const struct {
+        const char* args;
+        double atLeastSeconds;
+    } cases[] = {{"--fps 20 --frames 21", 0.95}, {"--frames 31", 0.45}, {"--fps 0 --frames 5", 0}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        const RunResult r = RunGame("--data-dir " + dir.Path() + " --window 200x300 --log " +
+                                    dir.File("log.txt") + " " + c.args);
+        EXPECT_EQ(r.exitCode, 0) << c.args << "\n" << r.output;
+        std::ifstream log(dir.File("log.txt"));
+        const std::string text((std::istreambuf_iterator<char>(log)),
+                               std::istreambuf_iterator<char>());
+        const size_t at = text.find(" frames in ");
+        ASSERT_NE(at, std::string::npos) << c.args << "\n" << text;
+        const double seconds = std::stod(text.substr(at + 11));
+        EXPECT_GE(seconds, c.atLeastSeconds) << c.args;
+    }
+}
 }  // namespace

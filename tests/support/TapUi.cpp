@@ -1,6 +1,7 @@
 #include "support/TapUi.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,18 @@ bool TapUi(HeadlessDriver& driver, const std::string& path) {
         ADD_FAILURE() << "interface element " << path << " is hidden";
         return false;
     }
-    driver.Tap(UiCentre(*element));
+    // The player taps what was drawn, and drawing lays the interface out first; a headless
+    // run draws nothing, so lay it out here or the centre may be a place the element left.
+    // Nested fitters settle one level per pass, as over the first frames of a real run.
+    GameObject* root = element;
+    while (root->Parent()) root = root->Parent();
+    glm::vec2 centre = UiCentre(*element);
+    for (int pass = 0; pass < 4; ++pass) {
+        LayoutRebuilder::ForceRebuild(*root);
+        const glm::vec2 settled = UiCentre(*element);
+        if (settled == centre) break;
+        centre = settled;
+    }
+    driver.Tap(centre);
     return true;
 }

@@ -20,6 +20,8 @@ import wave
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+import settings_art
+
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                        os.path.join(os.path.dirname(__file__), "..", "..", "resources"))
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -572,6 +574,7 @@ def main():
     sounds()
     __import__("start_art").generate(sys.modules[__name__])
     __import__("game_screens_art").draw(sys.modules[__name__])
+    settings_art.draw(sys.modules[__name__])
     print(f"wrote {len(written)} files under {ROOT}")
 
 

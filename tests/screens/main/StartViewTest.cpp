@@ -8,6 +8,7 @@
 #include "progress/CollectActData.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "screens/main/CoinBox.h"
+#include "screens/main/RewardView.h"
 #include "shell/ViewManager.h"
 
 namespace {
@@ -118,7 +119,8 @@ TEST_F(StartViewTest, CupsCompleteStagesAndOpenTheRewardOnce) {
         int stored = 0;
         EXPECT_EQ(PlayerInfoCtrl::GetCollectActInfo(stored), c.stage);
         EXPECT_EQ(stored, c.prog);
-        EXPECT_EQ(Logs().Count(LogLevel::Info, "RewardView"), c.stage > 0 ? 1 : 0) << c.cups;
+        EXPECT_EQ(RewardView::Instance() != nullptr, c.stage > 0) << c.cups;
+        RewardView::CloseView();
         EXPECT_TRUE(CollectActData::rewardDic.empty());
         EXPECT_TRUE(StartView::Instance()->LeftToggle()->Interactable());
     }

@@ -104,6 +104,8 @@ bool DesktopWindow::PumpEvents(Engine& engine) {
             case SDL_KEYDOWN: {
                 const bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
                 switch (e.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                    case SDLK_AC_BACK: ++backPresses; break;
                     case SDLK_BACKSPACE: InputField::Backspace(); break;
                     case SDLK_DELETE: InputField::DeleteForward(); break;
                     case SDLK_LEFT: InputField::MoveCaret(-1, shift); break;

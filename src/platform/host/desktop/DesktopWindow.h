@@ -2,10 +2,12 @@
 // DesktopWindow: the desktop's SDL2 window with an OpenGL ES 3.0 context. It feeds the engine's
 // input (the left mouse button and real touches become touches; y is flipped so the origin is
 // the bottom-left corner), keeps the engine's screen size equal to the drawable size, draws
-// each frame through a Renderer, and can write the last frame to a PNG.
+// each frame through a Renderer, and can write the last frame to a PNG. Escape and the Android
+// back key are counted for the game's back key, which the app hands on.
 // Main thread only. Open reports failure (no display, no GLES driver) as false with one error.
 #include <memory>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 class Engine;
@@ -21,6 +23,8 @@ public:
     [[nodiscard]] bool Open(const std::string& title, int width, int height);
     // Handles pending window events; false once the player closed the window.
     bool PumpEvents(Engine& engine);
+    // Back-key presses (Escape, or the Android back key) since the last call.
+    int TakeBackPresses() { return std::exchange(backPresses, 0); }
     void Render(Engine& engine, Renderer& renderer);
     void Present();
     // Writes what was drawn last to a PNG; false with one error on failure.
@@ -38,4 +42,5 @@ private:
     int windowWidth = 0;
     int windowHeight = 0;
     bool mouseDown = false;
+    int backPresses = 0;
 };
