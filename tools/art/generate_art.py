@@ -569,6 +569,7 @@ def main():
     special_pieces()
     atlas()
     collections()
+    __import__("levels_art").level_pictures()
     sounds()
     print(f"wrote {len(written)} files under {ROOT}")
 
