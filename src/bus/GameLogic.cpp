@@ -66,7 +66,7 @@ void GameLogic::CreateGameScene() {
     CreatePassengerLine();
     BusServices::NoteLevelRate();
     flow.UnlockBoostersForLevel(levelIndex);
-    if (levelIndex == 0) guide.Create(board.BusParent(), board.Buses());
+    if (levelIndex == 0) guide.Create(board.BusParent(), board.Buses(), mainCamera.Get());
     board.SetMapBgImage(board.Level().sceneBgId);
     if (levelIndex > 0) CreateHelicopter();
 }

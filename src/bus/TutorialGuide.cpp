@@ -8,10 +8,16 @@
 #include <algorithm>
 
 namespace {
-const glm::vec3 kGuideOffset{0, 5, -3};
-}
+// Without a camera: straight above the bus.
+const glm::vec3 kGuideOffset{0, 5, 0};
+// The tip floats this high over the bus roof, on the camera's line of sight to the roof.
+constexpr float kRoof = 1.0f;
+constexpr float kTipAboveRoof = 1.2f;
+}  // namespace
 
-void TutorialGuide::Create(GameObject* busParent, const std::vector<Handle<BusEx>>& buses) {
+void TutorialGuide::Create(GameObject* busParent, const std::vector<Handle<BusEx>>& buses,
+                           GameObject* camera) {
+    eye = camera;
     if (guideBusNameIdx < 0 || guideBusNameIdx >= static_cast<int>(buses.size())) return;
     BusEx* bus = buses[guideBusNameIdx].Get();
     if (!bus || !busParent) return;
@@ -33,8 +39,14 @@ bool TutorialGuide::Recorded(const BusEx* bus) const {
 }
 
 void TutorialGuide::MoveTo(BusEx& bus) {
-    if (guideFinger)
-        guideFinger->transform().SetPosition(bus.transform().Position() + kGuideOffset);
+    if (!guideFinger) return;
+    const glm::vec3 roof = bus.transform().Position() + glm::vec3(0, kRoof, 0);
+    glm::vec3 at = bus.transform().Position() + kGuideOffset;
+    if (GameObject* camera = eye.Get()) {
+        const glm::vec3 toEye = camera->transform().Position() - roof;
+        if (toEye.y > kTipAboveRoof) at = roof + toEye * (kTipAboveRoof / toEye.y);
+    }
+    guideFinger->transform().SetPosition(at);
 }
 
 void TutorialGuide::BusAssigned(BusEx& bus, const std::vector<Handle<BusEx>>& buses) {

@@ -25,11 +25,11 @@ TEST_F(GameLogicTest, FirstLevelUsesFileColoursAndPointsAtBusThree) {
     EXPECT_EQ(BodyColor(*Bus(2)), PublicConst::Colors[2]);
     GameObject* pointer = Pointer();
     ASSERT_NE(pointer, nullptr);
+    // Its tip floats over bus 3's roof and lands on that roof where the player sees it.
     const glm::vec3 finger = pointer->transform().Position();
     const glm::vec3 bus3 = Bus(3)->transform().Position();
-    EXPECT_NEAR(finger.x, bus3.x, 1e-4);
-    EXPECT_NEAR(finger.y, bus3.y + 5, 1e-4);
-    EXPECT_NEAR(finger.z, bus3.z - 3, 1e-4);
+    EXPECT_GT(finger.y, bus3.y + 1.5f);
+    EXPECT_LT(glm::length(ScreenPointOf(finger) - ScreenPointOf(bus3 + glm::vec3(0, 1, 0))), 3.0f);
     EXPECT_EQ(logic.BusParent()->GetChild(0), pointer);
 }
 

@@ -8,9 +8,24 @@
 namespace {
 class TutorialGuideTest : public BusPlayFixture {
 protected:
-    static float PointerX() {
+    // How far, in pixels, the pointer's tip lands on the screen from the middle of the bus's
+    // roof.
+    float PointerMiss(int piece) {
         GameObject* pointer = Pointer();
-        return pointer ? pointer->transform().Position().x : -999;
+        BusEx* bus = Bus(piece);
+        if (!pointer || !bus) return 1e6f;
+        const glm::vec2 tip = ScreenPointOf(pointer->transform().Position());
+        const glm::vec2 roof = ScreenPointOf(bus->transform().Position() + glm::vec3(0, 1, 0));
+        return glm::length(tip - roof);
+    }
+    // The pointer lands on this bus and nearer to it than to any other bus.
+    void ExpectPointsAt(int piece) {
+        const float miss = PointerMiss(piece);
+        EXPECT_LT(miss, 3) << "bus" << piece;
+        for (int other = 0; Bus(other); ++other) {
+            if (other != piece && Bus(other)->waitPosIndex < 0)
+                EXPECT_GT(PointerMiss(other), miss * 4 + 20);
+        }
     }
 };
 
@@ -18,11 +33,11 @@ protected:
 TEST_F(TutorialGuideTest, PointerWalksDownTheBuses) {
     StartLevel(kTutorial);
     ParkBus(0, 1);  // not the pointed bus: noted, the pointer stays on bus 3
-    EXPECT_NEAR(PointerX(), Bus(3)->transform().Position().x, 1e-4);
+    ExpectPointsAt(3);
     ParkBus(3, 2);  // the pointed bus: bus 2 is next (bus 0 was noted already)
-    EXPECT_NEAR(PointerX(), Bus(2)->transform().Position().x, 1e-4);
+    ExpectPointsAt(2);
     ParkBus(2, 3);
-    EXPECT_NEAR(PointerX(), Bus(1)->transform().Position().x, 1e-4);
+    ExpectPointsAt(1);
     ParkBus(1, 4);
     Driver().StepFrame();
     EXPECT_EQ(Pointer(), nullptr);
@@ -36,9 +51,9 @@ TEST_F(TutorialGuideTest, AnotherTryPointsAtBusThreeAgain) {
     Logic().ClearMap();
     Driver().StepFrame();
     ASSERT_NE(Pointer(), nullptr);
-    EXPECT_NEAR(PointerX(), Bus(3)->transform().Position().x, 1e-4);
+    ExpectPointsAt(3);
     ParkBus(3, 1);
-    EXPECT_NEAR(PointerX(), Bus(2)->transform().Position().x, 1e-4);
+    ExpectPointsAt(2);
 }
 
 // Past level 0 there is no pointer.

@@ -571,6 +571,7 @@ def main():
     special_pieces()
     atlas()
     collections()
+    __import__("levels_art").level_pictures()
     sounds()
     __import__("start_art").generate(sys.modules[__name__])
     __import__("game_screens_art").draw(sys.modules[__name__])

@@ -55,6 +55,12 @@ struct LevelMode {
     std::function<PlayReport(const std::string& file, const std::string& taps)> play;
     // The level file's text, or nothing when no winnable level came out of the request.
     std::function<std::optional<std::string>(const GenerateRequest&)> generate;
+    // Optional. The difficulty (1..10) of level `index` in a set of `count`; unset: rising
+    // evenly from 1 to 10.
+    std::function<int(int index, int count)> difficultyAt;
+    // Optional. The level index entry of a generated level named `name`, as the text of a JSON
+    // object; unset: {"name": name}.
+    std::function<std::string(const GenerateRequest&, const std::string& name)> indexEntry;
 };
 
 const std::vector<LevelMode>& LevelModes();
