@@ -223,11 +223,11 @@ def marks(g, A):
     lock = g.canvas(80, 80)
     g.padlock_shape(ImageDraw.Draw(lock), 40, 46, 56, (250, 210, 80), (255, 240, 170), (150, 100, 20))
     save(g, lock, A + "SkinLock")
-    sea = Image.new("RGBA", (8, 256))
+    sea = Image.new("RGBA", (64, 256))
     for y in range(256):
         t = y / 255
         c = tuple(int(a + (b - a) * t) for a, b in zip((110, 200, 245), (20, 90, 160)))
-        ImageDraw.Draw(sea).line([(0, y), (7, y)], fill=c + (255,))
+        ImageDraw.Draw(sea).line([(0, y), (63, y)], fill=c + (255,))
     save(g, sea, "Sprite/Sprite/ShipMenuSea")
     close = g.canvas(88, 88)
     d = ImageDraw.Draw(close)
