@@ -365,8 +365,10 @@ void ShipStartView::FlushCollectIcon() {
         if (entry)
             img->SetSpritePath("ShipCollectImage/" + std::to_string(entry->Id));
         else
-            Log::Error("ShipStartView: island {} is past the island album",
-                       ShipCollectData::collectIndex);
+            Log::Error(
+                "ShipStartView: Config/shipcollect: island {} is past the island album; its "
+                "picture stays",
+                ShipCollectData::collectIndex);
     }
     if (Image* mask = DailyCollectImgMask.Get()) {
         if (entry) mask->SetSpritePath("ShipCollectImage/" + std::to_string(entry->Id));

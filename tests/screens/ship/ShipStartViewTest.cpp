@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "progress/ShipCollectData.h"
 #include "screens/ship/DailyDayItem.h"
 #include "screens/ship/support/ShipMenuResources.h"
 #include "shell/UIImageSpriteSet.h"
@@ -291,6 +292,16 @@ TEST_F(ShipStartViewTest, ShowsTheShipInUse) {
               PublicConst::ShipMainSkinPos[3]);
     EXPECT_NE(Obj("TopInfo/SkinShowBg/ShipNode/SkinImg")->GetComponent<Image>()->GetSprite(),
               nullptr);
+}
+
+// An island index past the album: one error naming the album file; the menu still opens.
+TEST_F(ShipStartViewTest, IslandPastTheAlbumLogsOnce) {
+    ShipCollectData::CheckCollectInfo();
+    ShipCollectData::collectIndex = 999;
+    ShipStartView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Logs().Count(LogLevel::Error, "Config/shipcollect: island 999"), 1);
+    EXPECT_EQ(view->SelectedDay().DayNum, 14);
 }
 
 // The back key first folds the gift pop-up, then closes the menu.
