@@ -176,21 +176,25 @@ std::vector<DailyDayItem*> ShipStartView::DayItems() const {
 }
 
 void ShipStartView::FlushAll() {
+    FlushMonth();
+    SetDailyLevelInfo();
+    if (PlayerInfoCtrl::ShipHasDoneOneLevel) ShipCollectEntry::Get().OpenCollectGet();
+}
+
+void ShipStartView::FlushMonth() {
     FlushDailyGroup();
     FlushProgInfo();
     SetProgBoxInfo();
-    const LocalDateTime now = Now();
     if (TextSet* t = monthName.Get())
-        t->SetText(CustomLanguageKey::MonthNameKey[static_cast<size_t>(now.month - 1)], true);
-    SetDailyLevelInfo();
+        t->SetText(CustomLanguageKey::MonthNameKey[static_cast<size_t>(builtMonth - 1)], true);
     FlushCollectIcon();
-    if (PlayerInfoCtrl::ShipHasDoneOneLevel) ShipCollectEntry::Get().OpenCollectGet();
 }
 
 void ShipStartView::FlushDailyGroup() {
     const LocalDateTime now = Now();
     builtYear = now.year;
     builtMonth = now.month;
+    builtDay = now.day;
     const DailyCalendar::Layout layout =
         DailyCalendar::MonthLayout(now.year, now.month, static_cast<int>(daysItemList.size()));
     monthDays = layout.days;
@@ -331,19 +335,13 @@ Routine ShipStartView::DailyCountdown() {
     for (;;) {
         DailyActLeftSecond = Utility::GetNextMonthFirstDayZeroStamp() - Utility::GetCurTimeStamp();
         const LocalDateTime now = Now();
-        // The watch of the last seconds catches the turn; comparing the month built also
-        // catches a clock that jumped (a device asleep over midnight).
+        // The watch of the last seconds catches the month's turn; comparing the date built
+        // also catches a clock that jumped (a device asleep over midnight) and a new day.
         if ((waitCheck && DailyActLeftSecond > 10) || now.year != builtYear ||
-            now.month != builtMonth) {
+            now.month != builtMonth || now.day != builtDay) {
             waitCheck = false;
             PlayerInfoCtrl::CheckShipMainMonthId(now.month);
-            FlushDailyGroup();
-            FlushProgInfo();
-            SetProgBoxInfo();
-            if (TextSet* t = monthName.Get())
-                t->SetText(CustomLanguageKey::MonthNameKey[static_cast<size_t>(now.month - 1)],
-                           true);
-            FlushCollectIcon();
+            FlushMonth();
             continue;
         }
         if (DailyActLeftSecond <= 10) waitCheck = true;

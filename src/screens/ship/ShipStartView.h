@@ -63,8 +63,10 @@ public:
     void OnDestroy() override;
 
 private:
-    // Everything that depends on the month: calendar, progress, boxes, name, countdown, island.
+    // The first build: the month, its countdown, and the crystals of a level just won.
     void FlushAll();
+    // Everything that depends on the month: calendar, progress, boxes, name, island.
+    void FlushMonth();
     void FlushDailyGroup();
     void FlushProgInfo();
     void SetProgBoxInfo();
@@ -79,7 +81,7 @@ private:
     Handle<ScrollRect> scrollRect;
     int hasDoneCount = 0;
     int monthDays = 0;
-    int builtYear = 0, builtMonth = 0;
+    int builtYear = 0, builtMonth = 0, builtDay = 0;
     Handle<Image> progImg;
     Handle<Text> curDoneCountText;
     std::array<Handle<GameObject>, DailyCalendar::kBoxCount> boxLevels;

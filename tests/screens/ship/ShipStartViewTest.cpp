@@ -280,6 +280,19 @@ TEST_F(ShipStartViewTest, CountdownRollsOverAtTheMonthsEnd) {
     EXPECT_EQ(TextOf("Mid/TimeInfo/LeftTime"), "29d 23h");
 }
 
+// Midnight inside the month with the menu open: the new day is today's free play (seen at
+// the next countdown refresh, within the hour).
+TEST_F(ShipStartViewTest, NewDayWhileOpenMovesTheFreeDay) {
+    At(2026, 5, 14, 23, 30, 0);
+    ShipStartView* view = Open();
+    EXPECT_EQ(view->SelectedDay().DayNum, 14);
+    Driver().StepSeconds(3700);
+    EXPECT_EQ(view->SelectedDay().DayNum, 15);
+    EXPECT_EQ(Cell(15)->Data().state, DS::FreeTime);
+    EXPECT_EQ(Cell(14)->Data().state, DS::NotDone);
+    EXPECT_EQ(TextOf("Mid/TimeInfo/MonthName"), "MAY");
+}
+
 // The ship in use is shown with its trail where that ship needs it.
 TEST_F(ShipStartViewTest, ShowsTheShipInUse) {
     PlayerInfoCtrl::SaveShipSkinState(0, SkinState::IsUnlock);
