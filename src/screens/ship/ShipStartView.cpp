@@ -280,6 +280,8 @@ void ShipStartView::OnClickGift(int b) {
         std::map<int, int> reward;
         for (const Item& it : items)
             if (it.itemType >= 0 && it.itemCount > 0) reward[it.itemType] += it.itemCount;
+        // A box the calendar file gives nothing to stays for a mended file (the loader logged it).
+        if (reward.empty()) return;
         // Marked before the reward screen opens, so a second tap while it shows pays nothing.
         PlayerInfoCtrl::SetShipMainDailyBoxGiftState(b, 1);
         RewardView::OpenView(reward);

@@ -336,7 +336,7 @@ TEST_F(ShipStartViewTest, BackClosesThePopUpThenTheMenu) {
 class ShipStartViewBadCalendarTest : public ShipStartViewTest {
 protected:
     ShipStartViewBadCalendarTest()
-        : ShipStartViewTest(R"({"MonthGiftGroup":[{"DayCount":31,"GiftLevel":[2,4]}],
+        : ShipStartViewTest(R"({"MonthGiftGroup":[{"DayCount":31,"GiftLevel":[2,2]}],
               "MonthConfigGroup":[{},{},{},{},{"DayLevelIdx":[0,1,2,100000]}],
               "BoxGifts":[{"Items":[{"itemType":4,"itemCount":50}]}]})") {}
 };
@@ -361,7 +361,13 @@ TEST_F(ShipStartViewBadCalendarTest, MissingLevelsAndThresholdsShutDaysAndBoxes)
     EXPECT_EQ(view->SelectedDay().DayNum, 0) << "today has no level, so nothing is chosen";
     EXPECT_EQ(TextOf("Mid/ProgInfo/BoxLevel3/LevelText"), "-");
     EXPECT_TRUE(view->Boxes()[0].ready);
+    EXPECT_TRUE(view->Boxes()[1].ready);
     EXPECT_FALSE(view->Boxes()[3].ready);
+    // Box 1 is reached but the file gives it nothing: it is not spent on an empty reward.
+    view->OnClickGift(1);
+    EXPECT_EQ(PlayerInfoCtrl::GetShipMainDailyBoxGiftState(1), 0);
+    view->OnClickGift(0);
+    EXPECT_EQ(PlayerInfoCtrl::GetShipMainDailyBoxGiftState(0), 1);
     ASSERT_TRUE(TapDay(3));
     EXPECT_EQ(PlayerInfoCtrl::shipCurLevel(), 2);
 }
