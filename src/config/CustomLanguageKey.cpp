@@ -15,6 +15,9 @@ const std::array<std::string, 7> K::RoleTypeName = {
 // "Fab" is the February key the language files have always used.
 const std::array<std::string, 12> K::MonthNameKey = {"Jan", "Fab", "Mar", "Apr", "May", "Jun",
                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const std::array<std::string, 7> K::WeekDayKey = {"weekDay0", "weekDay1", "weekDay2", "weekDay3",
+                                                  "weekDay4", "weekDay5", "weekDay6"};
+const std::string K::DailyDayNum = "dailyDayNum";
 const std::array<std::string, 11> K::LanguageTypeName = {
     "English",  "简体中文", "日本語",    "한국어",  "Indonesia", "Español",
     "Français", "العربية",  "Português", "Deutsch", "Italiano"};
@@ -105,6 +108,8 @@ std::vector<std::string> K::AllKeys() {
     add(LoadingTipKeys);
     add(RoleTypeName);
     add(MonthNameKey);
+    add(WeekDayKey);
+    keys.push_back(DailyDayNum);
     add(ShipFailTipKey);
     for (const std::string* k : {&LowerLevel,
                                  &UpperLevel,

@@ -18,6 +18,8 @@ struct CustomLanguageKey {
     static const std::array<std::string, 3> LoadingTipKeys;
     static const std::array<std::string, 7> RoleTypeName;
     static const std::array<std::string, 12> MonthNameKey;
+    // Calendar column heads, Sunday first.
+    static const std::array<std::string, 7> WeekDayKey;
     // Display names of the languages, shown as they are (not keys), by LocalizationType.
     static const std::array<std::string, 11> LanguageTypeName;
 
@@ -25,6 +27,8 @@ struct CustomLanguageKey {
     static const std::string LowerLevel, UpperLevel, OnlyOneWaitPos, noMoreWaitPos,
         UnlockWaitPosCostCoin, UnlockWaitPosNotEnoughCoin, TryUseExtraItem, guideTip,
         CollectImageTips;
+    // Ship-mode calendar: "Day {0}" under the start button.
+    static const std::string DailyDayNum;
     // Advertising and rewards.
     static const std::string AdLoading, AdLoadFailed, free, hasGetFreeCoin;
     // Dialogs.

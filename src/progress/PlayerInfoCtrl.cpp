@@ -164,7 +164,11 @@ void PlayerInfoCtrl::SaveShipCurUseSkinIndex(int index) {
 void PlayerInfoCtrl::CheckShipMainMonthId(int /*monthId*/) {
     const LocalDateTime now = Engine::Current().GetClock().LocalNow();
     const ProfileRange days = Members(K::ShipMainDailyLevelDayState);
-    if (Store::GetInt(K::ShipMainMonthId) != now.month) {
+    // The stored month is a month number only; the last refresh stamp tells the same month of
+    // an earlier year apart: a refresh of this month lies after its first midnight.
+    const int64_t monthStart = CivilDate::DaysFromCivil(now.year, now.month, 1) * 86400;
+    if (Store::GetInt(K::ShipMainMonthId) != now.month ||
+        GetShipMainDailyLevelFreeTimeStamp() <= monthStart) {
         // The month's own notice below covers these rewrites.
         for (int d = days.min; d <= days.max; ++d) {
             Store::DeleteMember(K::ShipMainDailyLevelDayState, d);

@@ -26,7 +26,10 @@ float ShipPier::Offset() const {
 void ShipPier::BuildShips(const std::vector<ShipConfig>& configs, int skin) {
     shipSkin = skin;
     const float o = Offset();
-    const std::string shipPath = "Prefab/Ship/" + std::to_string(shipSkin);
+    std::string shipPath = "Prefab/Ship/" + std::to_string(shipSkin);
+    // A skin without a ship template of its own sails the first one in its own hull colours
+    // (the level start has logged the missing template); without it no ship would come at all.
+    if (!Resources::Exists(shipPath)) shipPath = "Prefab/Ship/0";
     ShipEx::Links links;
     links.sprites = &sprites;
     links.shipSkin = shipSkin;

@@ -414,6 +414,27 @@ TEST_F(PlayerInfoCtrlTest, NewMonthResetsTheCalendarAndRefreshesToday) {
     EXPECT_EQ(refreshNotices, 1);
 }
 
+TEST_F(PlayerInfoCtrlTest, SameMonthOfLastYearIsANewMonth) {
+    // Back in March a year later: last March's wins and boxes do not count for this March.
+    Driver().Clock().SetLocal(2024, 3, 20, 9, 0, 0, 0);
+    PlayerInfoCtrl::CheckShipMainMonthId();
+    PlayerInfoCtrl::SetShipMainDailyLevelDayState(5, static_cast<int>(DS::HasDone));
+    PlayerInfoCtrl::SetShipMainDailyBoxGiftState(0, 1);
+
+    Driver().Clock().SetLocal(2025, 3, 25, 9, 0, 0, 0);
+    PlayerInfoCtrl::CheckShipMainMonthId();
+    EXPECT_EQ(Day(5), static_cast<int>(DS::NotDone));
+    EXPECT_EQ(PlayerInfoCtrl::GetShipMainDailyBoxGiftState(0), 0);
+    EXPECT_EQ(Day(25), static_cast<int>(DS::FreeTime));
+
+    // Later the same month the wins of this March stay.
+    PlayerInfoCtrl::SetShipMainDailyLevelDayState(25, static_cast<int>(DS::HasDone));
+    Driver().Clock().SetLocal(2025, 3, 26, 9, 0, 0, 0);
+    PlayerInfoCtrl::CheckShipMainMonthId();
+    EXPECT_EQ(Day(25), static_cast<int>(DS::HasDone));
+    EXPECT_EQ(Day(26), static_cast<int>(DS::FreeTime));
+}
+
 TEST_F(PlayerInfoCtrlTest, SecondLaunchSameDayChangesNothing) {
     // The refresh stamp says today ran: a day used up since stays used up.
     Driver().Clock().SetLocal(2024, 5, 14, 7, 0, 0, -18000);

@@ -3,10 +3,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiCanvasWalk.h"
 
 #include <gtest/gtest.h>
 
 glm::vec2 UiCentre(GameObject& element) {
+    // Layouts are rebuilt when the interface is drawn or touched; a headless run may not have
+    // done either since the screen changed, and the touch would then land by the old layout.
+    UiCanvasWalk::Prepare();
     const RectTransform* rect = RectTransform::Of(element);
     if (!rect) return glm::vec2(0);
     const auto c = rect->GetWorldCorners();

@@ -21,6 +21,7 @@ import wave
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 import settings_art
+import ship_menu_art
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                        os.path.join(os.path.dirname(__file__), "..", "..", "resources"))
@@ -373,11 +374,6 @@ def atlas():
     d.ellipse((0, 0, 63, 63), fill=(235, 70, 70), outline=WHITE, width=5)
     save(nb, A + "NumBg")
     save(nb, A + "RedPoint")
-    for state in range(4):
-        img = canvas(96, 96)
-        rounded(ImageDraw.Draw(img), (0, 0, 95, 95), 20,
-                [(240, 240, 245), (120, 200, 255), (90, 200, 100), (200, 200, 205)][state], outline=WHITE, width=4)
-        save(img, A + f"DailyLevelState{state}", border=[28, 28, 28, 28])
     for i in range(3):
         img = canvas(256, 256)
         d = ImageDraw.Draw(img)
@@ -459,9 +455,7 @@ def collections():
     for skin in range(9):
         for c in range(10):
             save(ship_picture(SHIP_COLORS[c], 256, 160), f"ShipSkin/{skin}/{c}")
-        save(ship_picture(SHIP_COLORS[skin % 10], 384, 240), f"ShipSkin/Main/{skin}")
         for n in range(1, 8):
-            save(ship_picture(SHIP_COLORS[(skin + n) % 10], 384, 240), f"Ship/Skin/{skin}/{n}")
             save(bus_picture(BUS_COLORS[(skin * 3 + n) % 10], 384, 240), f"Skin/{skin}/{n}")
         sh = canvas(320, 80)
         ImageDraw.Draw(sh).ellipse((0, 0, 319, 79), fill=(0, 0, 0, 80))
@@ -572,6 +566,7 @@ def main():
     atlas()
     collections()
     __import__("levels_art").level_pictures()
+    ship_menu_art.draw(sys.modules[__name__])
     sounds()
     __import__("start_art").generate(sys.modules[__name__])
     __import__("game_screens_art").draw(sys.modules[__name__])
