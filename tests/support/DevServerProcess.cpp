@@ -67,9 +67,15 @@ DevServerProcess::~DevServerProcess() {
     Stop();
 }
 
+void DevServerProcess::Freeze() {
+    if (pid > 0 && kill(pid, SIGSTOP) == 0) frozen = true;
+}
+
 void DevServerProcess::Stop() {
     if (pid <= 0) return;
-    kill(pid, SIGTERM);
+    // A frozen server is cut off as a crash would: what it holds is never answered.
+    kill(pid, frozen ? SIGKILL : SIGTERM);
+    frozen = false;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {

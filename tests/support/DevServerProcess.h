@@ -21,6 +21,9 @@ public:
     DevServerProcess& operator=(const DevServerProcess&) = delete;
 
     bool Ready() const { return port > 0 && pid > 0; }
+    // Holds the server still (SIGSTOP): requests connect but get no answer; a Stop after it
+    // kills the server, so the requests it held are never answered.
+    void Freeze();
     // Stops the server (a no-op when it is not running).
     void Stop();
     // Starts it again on the same port, data file and certificate; false when it did not come up.
@@ -40,5 +43,6 @@ private:
     nlohmann::json settings;
     TempDir dir;
     pid_t pid = -1;
+    bool frozen = false;
     int port = 0;
 };
