@@ -157,4 +157,20 @@ TEST_F(CloudSaveServiceWireTest, UploadCutOffByAStoppedServerIsRetriedWhenItIsBa
     EXPECT_EQ(WithoutStamp(*copy)["cur_level"], level);
 }
 
+TEST_F(CloudSaveServiceWireTest, ServerErrorsOnUploadAreRetriedUntilStored) {
+    // The server answers the first two uploads with HTTP 503: the start-up upload is tried
+    // again 10 and 20 s later and the third attempt stores the device's profile.
+    nlohmann::json settings = RealLegalSettings();
+    settings["saveFailures"] = 2;
+    DevServerProcess server(settings);
+    ASSERT_TRUE(server.Ready()) << server.Output();
+    InstallAndSignIn(server);
+    ASSERT_TRUE(Pump(Settled, 60)) << server.Output();
+    EXPECT_EQ(Count(server.Output(), "POST /api/v1/gamedata/save -> 503"), 2);
+    EXPECT_EQ(Count(server.Output(), "POST /api/v1/gamedata/save -> 200"), 1);
+    const auto copy = ServerCopy(server);
+    ASSERT_TRUE(copy.has_value()) << server.Output();
+    EXPECT_EQ(WithoutStamp(*copy), WithoutStamp(LocalText()));
+}
+
 }  // namespace
