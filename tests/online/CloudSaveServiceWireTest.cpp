@@ -21,24 +21,8 @@ using namespace OnlineTest;
 
 namespace {
 
-constexpr const char* kSignIn = "LoginGatewayView/Card/GoogleSignInButton";
-constexpr const char* kTick = "LoginGatewayView/Card/AgreementRow/AgreementToggle";
-
 class CloudSaveServiceWireTest : public OnlineBootFixture {
 protected:
-    // A fresh installation: the boot scene, consent and sign-in, up to the first level.
-    void InstallAndSignIn(const DevServerProcess& server) {
-        Boot(GameConfigFor(server, AliceIdToken()));
-        ASSERT_TRUE(Pump([] {
-            return LoginGateway::Instance() && LoginGateway::Instance()->IsVisible();
-        })) << server.Output();
-        Press(kTick);
-        Press(kSignIn);
-        ASSERT_TRUE(Pump([] {
-            const std::string& s = SceneManager::ActiveSceneName();
-            return s == "Game" || s == "Start";
-        })) << server.Output();
-    }
     // Another device: its own empty data folder.
     void NewInstallation() {
         driver.reset();
@@ -83,7 +67,7 @@ TEST_F(CloudSaveServiceWireTest, SecondInstallationGetsTheFirstOnesProgress) {
     // starts with that level, those coins and that skin.
     DevServerProcess server(RealLegalSettings());
     ASSERT_TRUE(server.Ready()) << server.Output();
-    InstallAndSignIn(server);
+    SignInFreshInstall(server, AliceIdToken());
     // What the finish screen and the skin shop write, in their order.
     for (int win = 0; win < 3; ++win) {
         PlayerInfoCtrl::SaveLevel(PlayerInfoCtrl::GetSavedLevel() + 1);
@@ -99,7 +83,7 @@ TEST_F(CloudSaveServiceWireTest, SecondInstallationGetsTheFirstOnesProgress) {
 
     NewInstallation();
     EXPECT_EQ(PlayerInfoCtrl::GetSavedLevel(), 0);
-    InstallAndSignIn(server);
+    SignInFreshInstall(server, AliceIdToken());
     EXPECT_EQ(PlayerInfoCtrl::GetSavedLevel(), 3);
     EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), coins);
     EXPECT_EQ(PlayerInfoCtrl::GetSkinState(3), SkinState::IsUnlock);
@@ -112,7 +96,7 @@ TEST_F(CloudSaveServiceWireTest, UploadCutOffByAStoppedServerIsRetriedWhenItIsBa
     // later: the device keeps its progress throughout, and the server ends with its profile.
     DevServerProcess server(RealLegalSettings());
     ASSERT_TRUE(server.Ready()) << server.Output();
-    InstallAndSignIn(server);
+    SignInFreshInstall(server, AliceIdToken());
     ASSERT_TRUE(Pump(Settled, 30)) << server.Output();
 
     PlayerInfoCtrl::SaveLevel(PlayerInfoCtrl::GetSavedLevel() + 5);
@@ -164,7 +148,7 @@ TEST_F(CloudSaveServiceWireTest, ServerErrorsOnUploadAreRetriedUntilStored) {
     settings["saveFailures"] = 2;
     DevServerProcess server(settings);
     ASSERT_TRUE(server.Ready()) << server.Output();
-    InstallAndSignIn(server);
+    SignInFreshInstall(server, AliceIdToken());
     ASSERT_TRUE(Pump(Settled, 60)) << server.Output();
     EXPECT_EQ(Count(server.Output(), "POST /api/v1/gamedata/save -> 503"), 2);
     EXPECT_EQ(Count(server.Output(), "POST /api/v1/gamedata/save -> 200"), 1);

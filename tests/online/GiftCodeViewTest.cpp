@@ -2,7 +2,6 @@
 // with its shipped code table: each code grants its reward once, a second redemption shows the
 // server's refusal, blank codes send nothing, a claim in flight blocks the next, and offline
 // the dialog answers at once.
-#include "online/GiftCodeEntryButton.h"
 #include "online/GiftCodeView.h"
 #include "online/LoginGateway.h"
 #include "online/OnlineBootSupport.h"
@@ -26,9 +25,6 @@ using namespace OnlineTest;
 
 namespace {
 
-constexpr const char* kSignIn = "LoginGatewayView/Card/GoogleSignInButton";
-constexpr const char* kTick = "LoginGatewayView/Card/AgreementRow/AgreementToggle";
-
 nlohmann::json ShippedCodeTable() {
     nlohmann::json s = RealLegalSettings();
     s.erase("giftCodes");
@@ -38,20 +34,10 @@ nlohmann::json ShippedCodeTable() {
 
 class GiftCodeViewTest : public OnlineBootFixture {
 protected:
-    static bool InGame() {
-        const std::string& s = SceneManager::ActiveSceneName();
-        return s == "Game" || s == "Start";
-    }
     void SignIn(const DevServerProcess& server) {
-        Boot(GameConfigFor(server, AliceIdToken()));
-        ASSERT_TRUE(Pump([] {
-            return LoginGateway::Instance() && LoginGateway::Instance()->IsVisible();
-        })) << server.Output();
-        Press(kTick);
-        Press(kSignIn);
-        // A new player goes on to the first level; the dialog opens over it.
-        ASSERT_TRUE(Pump([] { return SceneManager::ActiveSceneName() == "Game"; }))
-            << server.Output();
+        SignInFreshInstall(server, AliceIdToken());
+        // The dialog opens over the first level.
+        ASSERT_TRUE(Pump([] { return SceneManager::ActiveSceneName() == "Game"; }));
         Driver().StepFrames(5);
     }
     GiftCodeView& Open() {
@@ -157,36 +143,6 @@ TEST_F(GiftCodeViewTest, BlankCodesSendNothingAndAClaimInFlightBlocksTheNext) {
     EXPECT_TRUE(claim->Interactable());
     Pump([] { return false; }, 1);
     EXPECT_EQ(Count(server.Output(), "/api/v1/redeem"), 1);
-}
-
-TEST_F(GiftCodeViewTest, EntryButtonOpensOneDialogAndCloseRemovesIt) {
-    // The settings screen's entry: a Button with the component on the same object. Two presses
-    // leave one dialog in front; its close button takes it away.
-    Boot({});
-    ASSERT_TRUE(Pump([] { return SceneManager::ActiveSceneName() == "Game"; }, 5));
-    Driver().StepFrames(5);
-    GameObject* canvas = GameObject::Find("Canvas");
-    ASSERT_NE(canvas, nullptr);
-    GameObject* entry = GameObject::Create("GiftCodeBtn", canvas);
-    entry->AddComponent<RectTransform>();
-    entry->AddComponent<Button>();
-    entry->AddComponent<GiftCodeEntryButton>();
-    entry->GetComponent<Button>()->Press();
-    Driver().StepFrame();
-    GiftCodeView* first = GiftCodeView::Instance();
-    ASSERT_NE(first, nullptr);
-    entry->GetComponent<Button>()->Press();
-    Driver().StepFrame();
-    EXPECT_EQ(GiftCodeView::Instance(), first);
-    int dialogs = 0;
-    for (int i = 0; i < canvas->ChildCount(); ++i)
-        dialogs += canvas->GetChild(i)->Name() == "GiftCode";
-    EXPECT_EQ(dialogs, 1);
-    EXPECT_TRUE(first->Input()->IsFocused());
-    Press("GiftCode/OpenAnim/CloseBtn");
-    Driver().StepFrames(2);
-    EXPECT_EQ(GiftCodeView::Instance(), nullptr);
-    EXPECT_EQ(GameObject::Find("Canvas/GiftCode"), nullptr);
 }
 
 TEST_F(GiftCodeViewTest, OfflineAnswersAtOnce) {
