@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,16 @@ protected:
         driver.reset();
         options.freshPrefs = true;
         driver = std::make_unique<HeadlessDriver>(options);
+    }
+    // Like Pump, with ten frames a pass: back-off waits of a minute of game time pass in a few
+    // seconds even on a busy machine.
+    bool PumpFast(const std::function<bool()>& condition, double realSeconds) {
+        return Pump(
+            [&] {
+                for (int i = 0; i < 9 && !condition(); ++i) Driver().StepFrame();
+                return condition();
+            },
+            realSeconds);
     }
     static CloudSaveService& Cloud() { return *GoogleSdkBootstrapFlow::Instance()->CloudSave(); }
     static bool Settled() {
@@ -79,7 +90,7 @@ TEST_F(CloudSaveServiceWireTest, SecondInstallationGetsTheFirstOnesProgress) {
     PlayerInfoCtrl::SaveCurUseSkinIndex(3);
     const int coins = PlayerInfoCtrl::GetCoinCount();
     ASSERT_GT(coins, 800);  // more than a new installation starts with
-    ASSERT_TRUE(Pump(Settled, 30)) << server.Output();
+    ASSERT_TRUE(PumpFast(Settled, 120)) << server.Output();
 
     NewInstallation();
     EXPECT_EQ(PlayerInfoCtrl::GetSavedLevel(), 0);
@@ -97,7 +108,7 @@ TEST_F(CloudSaveServiceWireTest, UploadCutOffByAStoppedServerIsRetriedWhenItIsBa
     DevServerProcess server(RealLegalSettings());
     ASSERT_TRUE(server.Ready()) << server.Output();
     SignInFreshInstall(server, AliceIdToken());
-    ASSERT_TRUE(Pump(Settled, 30)) << server.Output();
+    ASSERT_TRUE(PumpFast(Settled, 120)) << server.Output();
 
     PlayerInfoCtrl::SaveLevel(PlayerInfoCtrl::GetSavedLevel() + 5);
     PlayerInfoCtrl::SaveCoinCount(PlayerInfoCtrl::GetCoinCount() + 123);
@@ -112,26 +123,26 @@ TEST_F(CloudSaveServiceWireTest, UploadCutOffByAStoppedServerIsRetriedWhenItIsBa
 
     const double stoppedAt = Time::Now();
     bool kept = true;
-    Pump(
+    ASSERT_TRUE(PumpFast(
         [&] {
             kept &=
                 PlayerInfoCtrl::GetSavedLevel() == level && PlayerInfoCtrl::GetCoinCount() == coins;
             return Time::Now() - stoppedAt >= 60 && !Cloud().IsUploading();
         },
-        60);
+        120));
     EXPECT_TRUE(kept);
     EXPECT_TRUE(Cloud().IsDirty());
     EXPECT_GT(Cloud().RetryDelay(), 0);
     EXPECT_GE(Logs().Count(LogLevel::Warning, "CloudSaveService: upload failed"), 1);
 
     ASSERT_TRUE(server.Restart()) << server.Output();
-    ASSERT_TRUE(Pump(
+    ASSERT_TRUE(PumpFast(
         [&] {
             kept &=
                 PlayerInfoCtrl::GetSavedLevel() == level && PlayerInfoCtrl::GetCoinCount() == coins;
             return Settled();
         },
-        60))
+        120))
         << server.Output();
     EXPECT_TRUE(kept);
     EXPECT_EQ(Cloud().RetryDelay(), 0);
@@ -149,7 +160,7 @@ TEST_F(CloudSaveServiceWireTest, ServerErrorsOnUploadAreRetriedUntilStored) {
     DevServerProcess server(settings);
     ASSERT_TRUE(server.Ready()) << server.Output();
     SignInFreshInstall(server, AliceIdToken());
-    ASSERT_TRUE(Pump(Settled, 60)) << server.Output();
+    ASSERT_TRUE(PumpFast(Settled, 120)) << server.Output();
     EXPECT_EQ(Count(server.Output(), "POST /api/v1/gamedata/save -> 503"), 2);
     EXPECT_EQ(Count(server.Output(), "POST /api/v1/gamedata/save -> 200"), 1);
     const auto copy = ServerCopy(server);
