@@ -1,7 +1,8 @@
-// Pictures of the gift-code dialog drawn by the real renderer offscreen at 768x1425, written to
-// <build>/screenshots/: empty, while typing, after a redemption (with the rewards it floats) and
-// after a refused one. Signed in to the development server over a first level. Skips without an
-// OpenGL ES context or fonts, and in sanitizer builds (the GL driver's own allocations).
+// Pictures of the gift-code dialog drawn by the real renderer offscreen at 768x1425 (and once at
+// 1280x720), written to <build>/screenshots/: empty, while typing, after a redemption (with the
+// rewards it floats) and after a refused one. Signed in to the development server over a first
+// level. Skips without an OpenGL ES context or fonts, and in sanitizer builds (the GL driver's own
+// allocations).
 #include "online/GiftCodeView.h"
 #include "online/LoginGateway.h"
 #include "online/OnlineBootSupport.h"
@@ -29,7 +30,8 @@ protected:
 #ifdef __SANITIZE_ADDRESS__
         GTEST_SKIP() << "not drawn in sanitizer builds";
 #endif
-        if (!gl.Open(768, 1425)) GTEST_SKIP() << "no OpenGL ES context";
+        if (!gl.Open(options.screenWidth, options.screenHeight))
+            GTEST_SKIP() << "no OpenGL ES context";
         ASSERT_TRUE(renderer.Init());
         if (!text.Init()) GTEST_SKIP() << "no fonts";
         TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(text));
@@ -57,6 +59,30 @@ protected:
     TextService text;
     GlUiRenderer ui{renderer.Textures(), &text};
 };
+
+// The same dialog in a wide desktop window.
+class GiftCodeViewWideShotTest : public GiftCodeViewShotTest {
+protected:
+    void SetUp() override {
+        driver.reset();
+        options.screenWidth = 1280;
+        options.screenHeight = 720;
+        driver = std::make_unique<HeadlessDriver>(options);
+        GiftCodeViewShotTest::SetUp();
+    }
+};
+
+TEST_F(GiftCodeViewWideShotTest, DialogInAWideWindow) {
+    // Offline, typed into: the card keeps its proportions and stays on screen.
+    Boot({});
+    ASSERT_TRUE(Pump([] { return SceneManager::ActiveSceneName() == "Game"; }, 10));
+    Pump([] { return false; }, 0.3);
+    ASSERT_NE(GiftCodeView::OpenView(), nullptr);
+    Driver().StepFrames(3);
+    InputField::InsertText("WELCOME500");
+    Driver().StepFrames(3);
+    Shot("giftcode_wide");
+}
 
 TEST_F(GiftCodeViewShotTest, DialogEmptyTypingRedeemedRefused) {
     // The four moments a player sees, one redemption of a real code and its repeat.
