@@ -64,7 +64,8 @@ Routine CloudSaveService::InitialSync(Component* host, std::function<void()> onC
                      r.StatusCode, r.ErrorMessage);
     }
     if (onCompleted) onCompleted();
-    if (isDirty) SaveNow(*host, "initial_sync", true);
+    // The session was valid when the sync began; a download refused with 401 has ended it since.
+    if (isDirty) SaveNow(*host, "initial_sync", sessionValid());
 }
 
 void CloudSaveService::MarkDirty(Component& host, const std::string& /*reason*/, bool canUpload) {
