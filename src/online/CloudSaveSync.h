@@ -1,8 +1,8 @@
 #pragma once
 // CloudSaveSync: what the start-up flow asks of the cloud save: the initial pull and merge after
-// sign-in, and the dirty / save-now notices it forwards. Until the cloud save is built in, the
-// fallback reports the initial sync done at once and ignores the notices, so start-up never
-// waits on it. Whoever implements it installs it through the seam. Main thread only.
+// sign-in, and the dirty / save-now notices it forwards. The flow installs its CloudSaveService
+// here while it lives (unless a test installed its own first). The fallback reports the initial
+// sync done at once and ignores the notices, so nothing ever waits on it. Main thread only.
 #include "platform/core/Seam.h"
 
 #include <functional>
@@ -15,8 +15,10 @@ namespace Kelto {
 class ICloudSaveSync {
 public:
     virtual ~ICloudSaveSync() = default;
-    // Calls `done` exactly once, whether the sync worked or not.
-    virtual void BeginInitialSync(Component& /*host*/, std::function<void()> done) { done(); }
+    // Calls `onCompleted` exactly once, whether the sync worked or not.
+    virtual void TryInitialSync(Component& /*host*/, std::function<void()> onCompleted) {
+        onCompleted();
+    }
     virtual void MarkDirty(Component& /*host*/, const std::string& /*reason*/, bool /*canUpload*/) {
     }
     virtual void SaveNow(Component& /*host*/, const std::string& /*reason*/, bool /*canUpload*/) {}

@@ -9,7 +9,6 @@
 #include "online/LoginGateway.h"
 #include "online/LoginLegalConsentStore.h"
 #include "online/PlatformNetworkClient.h"
-#include "online/ServerRewards.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/StaticState.h"
@@ -105,6 +104,7 @@ void GoogleSdkBootstrapFlow::Awake() {
 void GoogleSdkBootstrapFlow::OnDestroy() {
     if (!isInstance) return;
     startupInstallation.reset();
+    cloudSaveInstallation.reset();
     AppLifecycle::RemoveListener(this);
     GoogleSdkRuntime::Unregister(this);
     if (InstanceSlot().Get() == this) InstanceSlot().Reset();
@@ -122,6 +122,12 @@ void GoogleSdkBootstrapFlow::InitializeOnce() {
     gameServerApi = std::make_unique<GameServerApi>(config, transport, jwtSession);
     loginProvider = std::make_unique<GoogleLoginProvider>(config);
     legalLocaleProvider = std::make_unique<KeltoLegalLocaleProvider>();
+    rewardService = std::make_unique<RewardService>(rewardAdapter);
+    cloudSaveService =
+        std::make_unique<CloudSaveService>(*gameServerApi, cloudSaveAdapter, *config);
+    cloudSaveService->SetSessionCheck([this] { return CanUseOnlineFeatures(); });
+    // A cloud save installed before the boot (a test's recorder) keeps its place.
+    if (!CloudSaveSync::IsInstalled()) cloudSaveInstallation.emplace(cloudSaveService.get());
     initialized = true;
     // Offline there is no sign-in, so no screen to make.
     if (!HasOnlineConfig()) return;
@@ -183,7 +189,7 @@ Routine GoogleSdkBootstrapFlow::StartupRoutine() {
     if (jwtSession->HasValidToken()) {
         UpdateLoading(0.86f, K::LoadingStatusSyncingAccount);
         auto synced = std::make_shared<bool>(false);
-        CloudSaveSync::Get().BeginInitialSync(*this, [synced] { *synced = true; });
+        CloudSaveSync::Get().TryInitialSync(*this, [synced] { *synced = true; });
         co_await Until([flag = synced.get()] { return *flag; });
         UpdateLoading(0.94f, K::LoadingStatusFinalizing);
     }
@@ -490,7 +496,7 @@ void GoogleSdkBootstrapFlow::Redeem(const std::string& code, MessageCallback cal
             return;
         }
         const nlohmann::json reward = r.Data ? r.Data->reward : nlohmann::json();
-        if (ServerRewards::Get().ApplyReward(reward)) {
+        if (rewardService->ApplyReward(reward)) {
             SaveCloudSaveNow("redeem_reward");
             callback(true, "");
         } else {

@@ -12,7 +12,9 @@
 // boot scene, or made by EnsureInstance); a second such object destroys itself. While alive it
 // is the registered flow of GoogleSdkRuntime and the boot's StartupServices. Sign-ins are
 // serialized by authFlowRunning. Failures are values and log lines; no token, nonce or identity
-// token is ever logged, and the profile is never touched. Main thread; network is polled.
+// token is ever logged. The flow itself leaves the profile alone; its cloud save and reward
+// service write it. Main thread; network is polled.
+#include "online/CloudSaveService.h"
 #include "online/CloudSaveSync.h"
 #include "online/GameServerApi.h"
 #include "online/GoogleSdkLocalConfig.h"
@@ -20,7 +22,10 @@
 #include "online/ILegalLocaleProvider.h"
 #include "online/ILoginProvider.h"
 #include "online/JwtSession.h"
+#include "online/KeltoCloudSaveAdapter.h"
+#include "online/KeltoRewardAdapter.h"
 #include "online/OnlineStartupServices.h"
+#include "online/RewardService.h"
 #include "platform/core/Component.h"
 #include "platform/host/AppLifecycle.h"
 
@@ -74,6 +79,8 @@ public:
     const std::string& BootstrapFatalMessage() const { return bootstrapFatalMessage; }
     size_t PendingCompletions() const { return pendingBootstrapCompleted.size(); }
     JwtSession* Session() const { return jwtSession.get(); }
+    // The flow's own cloud save (null before initialization).
+    CloudSaveService* CloudSave() const { return cloudSaveService.get(); }
 
     const char* TypeName() const override { return "GoogleSdkBootstrapFlow"; }
     void Awake() override;
@@ -106,6 +113,11 @@ private:
     std::unique_ptr<GameServerApi> gameServerApi;
     std::unique_ptr<ILoginProvider> loginProvider;
     std::unique_ptr<ILegalLocaleProvider> legalLocaleProvider;
+    KeltoRewardAdapter rewardAdapter;
+    std::unique_ptr<RewardService> rewardService;
+    KeltoCloudSaveAdapter cloudSaveAdapter;
+    std::unique_ptr<CloudSaveService> cloudSaveService;
+    std::optional<CloudSaveSync::Installation> cloudSaveInstallation;
 
     bool initialized = false;
     bool bootstrapStarted = false;

@@ -1,5 +1,7 @@
 #include "online/OnlineComponents.h"
 
+#include "online/GiftCodeEntryButton.h"
+#include "online/GiftCodeView.h"
 #include "online/GoogleSdkBootstrapFlow.h"
 #include "online/LoadingView.h"
 #include "online/LoginGateway.h"
@@ -9,4 +11,6 @@ void RegisterOnlineComponents() {
     ComponentRegistry::Register<Kelto::GoogleSdkBootstrapFlow>("GoogleSdkBootstrapFlow");
     ComponentRegistry::Register<Kelto::LoadingView>("LoadingView");
     ComponentRegistry::Register<Kelto::LoginGateway>("LoginGateway");
+    ComponentRegistry::Register<Kelto::GiftCodeView>("GiftCodeView");
+    ComponentRegistry::Register<Kelto::GiftCodeEntryButton>("GiftCodeEntryButton");
 }

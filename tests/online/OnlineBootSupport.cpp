@@ -1,5 +1,8 @@
 #include "online/OnlineBootSupport.h"
 
+#include "online/LoginGateway.h"
+#include "platform/core/Scene.h"
+
 #include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -55,6 +58,22 @@ void OnlineBootFixture::Boot(const nlohmann::json& onlineConfig) {
     Driver().Clock().SetUtcMillis(
         duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
     ASSERT_TRUE(Driver().LoadScene("Boot"));
+}
+
+void OnlineBootFixture::SignInFreshInstall(const DevServerProcess& server,
+                                           const std::string& idToken) {
+    Boot(GameConfigFor(server, idToken));
+    ASSERT_TRUE(Pump([] {
+        Kelto::LoginGateway* g = Kelto::LoginGateway::Instance();
+        return g && g->IsVisible();
+    })) << server.Output();
+    Press("LoginGatewayView/Card/AgreementRow/AgreementToggle");
+    Press("LoginGatewayView/Card/GoogleSignInButton");
+    // A new player goes on to the first level, a returning one to the start screen.
+    ASSERT_TRUE(Pump([] {
+        const std::string& s = SceneManager::ActiveSceneName();
+        return s == "Game" || s == "Start";
+    })) << server.Output();
 }
 
 bool OnlineBootFixture::Pump(const std::function<bool()>& condition, double realSeconds) {

@@ -38,6 +38,10 @@ protected:
     OnlineBootFixture();
     // Writes the settings and loads the boot scene.
     void Boot(const nlohmann::json& onlineConfig);
+    // A fresh installation against `server`: boot, consent on the sign-in screen, sign-in as the
+    // identity `idToken`, then the first scene of the game. Fails the test when a step does not
+    // come.
+    void SignInFreshInstall(const DevServerProcess& server, const std::string& idToken);
     // Steps frames on real time until the condition holds; false after `realSeconds`.
     bool Pump(const std::function<bool()>& condition, double realSeconds = 20);
     // The longest real time one frame took since the fixture started (no frame may block).

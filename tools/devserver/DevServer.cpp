@@ -206,6 +206,13 @@ void DevServer::AuthGoogle(const httplib::Request& req, httplib::Response& res) 
 void DevServer::SaveData(const httplib::Request& req, httplib::Response& res) {
     auto user = RequireSession(req, res);
     if (!user) return;
+    int failed = failedSaves.load();
+    while (failed < settings.saveFailures &&
+           !failedSaves.compare_exchange_weak(failed, failed + 1)) {
+    }
+    if (failed < settings.saveFailures) {
+        return Reply(res, 503, 50300, "save_unavailable");
+    }
     nlohmann::json body;
     if (!ParseObject(req, res, body)) return;
     std::string key = StringField(body, "key");

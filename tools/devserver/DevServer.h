@@ -12,6 +12,8 @@
 #include "DevServerSettings.h"
 #include "DevServerStore.h"
 
+#include <atomic>
+
 namespace httplib {
 class Server;
 struct Request;
@@ -35,4 +37,5 @@ private:
 
     const DevServerSettings& settings;
     DevServerStore& store;
+    std::atomic<int> failedSaves{0};
 };

@@ -1,5 +1,7 @@
 #include "DevServerSettings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,6 +44,7 @@ bool DevServerSettings::LoadFile(const std::string& path, std::string& error) {
     timestampWindowSeconds = Num(j, "timestampWindowSeconds", timestampWindowSeconds);
     tokenLifetimeSeconds = Num(j, "tokenLifetimeSeconds", tokenLifetimeSeconds);
     maxSaveBytes = Num(j, "maxSaveBytes", maxSaveBytes);
+    saveFailures = Num(j, "saveFailures", saveFailures);
     if (auto it = j.find("identities"); it != j.end() && it->is_array()) {
         identities.clear();
         for (const auto& e : *it) {
@@ -58,6 +61,11 @@ bool DevServerSettings::LoadFile(const std::string& path, std::string& error) {
             giftCodes.push_back({Str(e, "code", ""), e.value("reward", nlohmann::json())});
         }
     }
+    if (std::string file = Str(j, "giftCodeFile", ""); !file.empty()) {
+        std::filesystem::path p(file);
+        if (p.is_relative()) p = std::filesystem::path(path).parent_path() / p;
+        if (!LoadGiftCodeFile(p.string(), error)) return false;
+    }
     if (auto it = j.find("legal"); it != j.end() && it->is_object()) {
         policyVersion = Str(*it, "policyVersion", policyVersion);
         defaultLocale = Str(*it, "defaultLocale", defaultLocale);
@@ -73,6 +81,36 @@ bool DevServerSettings::LoadFile(const std::string& path, std::string& error) {
                 if (e->is_object()) legalBundles[e.key()] = *e;
             }
         }
+    }
+    return true;
+}
+
+bool DevServerSettings::LoadGiftCodeFile(const std::string& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read the gift code file " + file;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json codes = nlohmann::json::parse(text.str(), nullptr, false);
+    if (codes.is_discarded() || !codes.is_array()) {
+        error = "gift code file " + file + " is not a JSON array";
+        return false;
+    }
+    for (const auto& e : codes) {
+        if (!e.is_object() || Str(e, "code", "").empty()) continue;
+        const std::string code = Str(e, "code", "");
+        bool listed = false;
+        for (const DevGiftCode& g : giftCodes) {
+            if (g.code.size() == code.size() &&
+                std::equal(code.begin(), code.end(), g.code.begin(), [](char a, char b) {
+                    return std::tolower(static_cast<unsigned char>(a)) ==
+                           std::tolower(static_cast<unsigned char>(b));
+                }))
+                listed = true;
+        }
+        if (!listed) giftCodes.push_back({code, e.value("reward", nlohmann::json())});
     }
     return true;
 }

@@ -34,12 +34,17 @@ struct DevServerSettings {
     int64_t timestampWindowSeconds = 300;
     int64_t tokenLifetimeSeconds = 7200;
     std::size_t maxSaveBytes = 1 << 20;
+    // The first this many cloud uploads answer HTTP 503 on purpose (to try the game's retries).
+    int saveFailures = 0;
     std::vector<DevIdentity> identities;
+    // Inline codes, then those of `giftCodeFile` (a JSON array of {"code", "reward"} relative to
+    // the settings file) that are not listed inline.
     std::vector<DevGiftCode> giftCodes;
     // Legal documents: the current policy version and one bundle per locale. A bundle that has a
     // "policy_set_id" is served with the policy version in its place (when set), so a new
-    // version asks every player for consent again. Bundles come from `legal.directory` (one "<locale>.json" per locale,
-    // relative to the settings file) and from `legal.bundles`, which win.
+    // version asks every player for consent again. Bundles come from `legal.directory` (one
+    // "<locale>.json" per locale, relative to the settings file) and from `legal.bundles`, which
+    // win.
     std::string policyVersion;
     std::string defaultLocale = "en-US";
     std::map<std::string, nlohmann::json> legalBundles;
@@ -58,4 +63,5 @@ struct DevServerSettings {
 
 private:
     bool LoadLegalDirectory(const std::string& directory, std::string& error);
+    bool LoadGiftCodeFile(const std::string& file, std::string& error);
 };

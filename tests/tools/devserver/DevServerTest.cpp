@@ -203,3 +203,60 @@ TEST(DevServerSettingsTest, RefusesToStartWithoutASecret) {
 }
 
 }  // namespace
+
+TEST_F(DevServerTest, SavesSessionsAndRedemptionsSurviveARestart) {
+    // Stopped and started again on the same data file: the slot, the session and the record of
+    // a redeemed code are all still there.
+    std::string token = SignIn("nonce-restart-000001");
+    ASSERT_FALSE(token.empty());
+    ASSERT_EQ(Send("POST", "/api/v1/gamedata/save", R"({"key":"slot","value":"kept"})", token)
+                  .body["code"],
+              0);
+    ASSERT_EQ(Send("POST", "/api/v1/redeem", R"({"code":"ONE"})", token).body["code"], 0);
+    ASSERT_TRUE(server.Restart()) << server.Output();
+    EXPECT_EQ(Send("GET", "/api/v1/gamedata/load?key=slot", "", token).body["data"]["value"],
+              "kept");
+    EXPECT_EQ(Send("POST", "/api/v1/redeem", R"({"code":"one"})", token).body["message"],
+              "code_already_redeemed");
+}
+
+TEST(DevServerCodeTableTest, ShippedTableLoadsAndInlineCodesWin) {
+    // The shipped development table is read from the settings; a code listed inline replaces
+    // the table's entry of the same name (ignoring case).
+    nlohmann::json s = Settings();
+    s["giftCodes"] = {{{"code", "welcome500"}, {"reward", {{"coins", 7}}}}};
+    s["giftCodeFile"] = std::string(BUSPIER_SOURCE_DIR) + "/tools/devserver/dev-gift-codes.json";
+    DevServerProcess server(s);
+    ASSERT_TRUE(server.Ready()) << server.Output();
+    SignedClient client(server);
+    const std::string token = client.SignIn("nonce-table-0000001");
+    ASSERT_FALSE(token.empty());
+    auto redeem = [&](const std::string& code) {
+        return client.Send("POST", "/api/v1/redeem", nlohmann::json({{"code", code}}).dump(),
+                           token);
+    };
+    EXPECT_EQ(redeem("WELCOME500").body["data"]["reward"], nlohmann::json({{"coins", 7}}));
+    for (const char* code : {"SHUFFLE3", "BOOSTERPACK", "HELIGOLD", "NEWSKINS"}) {
+        Reply r = redeem(code);
+        EXPECT_EQ(r.body["code"], 0) << code;
+        EXPECT_FALSE(r.body["data"]["reward"].is_null()) << code;
+    }
+    EXPECT_EQ(redeem("NOSUCHCODE").body["message"], "invalid_code");
+}
+
+TEST(DevServerSaveFailureTest, FirstUploadsFailOnPurpose) {
+    // With "saveFailures" 2 the first two uploads answer HTTP 503; the third is stored.
+    nlohmann::json s = Settings();
+    s["saveFailures"] = 2;
+    DevServerProcess server(s);
+    ASSERT_TRUE(server.Ready()) << server.Output();
+    SignedClient client(server);
+    const std::string token = client.SignIn("nonce-failing-000001");
+    ASSERT_FALSE(token.empty());
+    const std::string save = R"({"key":"k","value":"third"})";
+    EXPECT_EQ(client.Send("POST", "/api/v1/gamedata/save", save, token).status, 503);
+    EXPECT_EQ(client.Send("POST", "/api/v1/gamedata/save", save, token).status, 503);
+    EXPECT_EQ(client.Send("POST", "/api/v1/gamedata/save", save, token).body["code"], 0);
+    EXPECT_EQ(client.Send("GET", "/api/v1/gamedata/load?key=k", "", token).body["data"]["value"],
+              "third");
+}

@@ -1,7 +1,0 @@
-#include "online/ServerRewards.h"
-
-template <>
-Kelto::IServerRewards& Kelto::ServerRewards::Fallback() {
-    static Kelto::IServerRewards none;
-    return none;
-}

@@ -1,0 +1,7 @@
+#include "online/StartScreenDisplays.h"
+
+template <>
+IStartScreenDisplays& StartScreenDisplays::Fallback() {
+    static IStartScreenDisplays none;
+    return none;
+}
