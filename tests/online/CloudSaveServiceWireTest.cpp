@@ -86,6 +86,7 @@ TEST_F(CloudSaveServiceWireTest, SecondInstallationGetsTheFirstOnesProgress) {
         GoogleSdkRuntime::SaveCloudSaveNow("finish_coins");
     }
     PlayerInfoCtrl::SaveCoinCount(PlayerInfoCtrl::GetCoinCount() - 100);
+    PlayerInfoCtrl::SaveSkinState(0, SkinState::IsUnlock);  // the skin page's free first skin
     PlayerInfoCtrl::SaveSkinState(3, SkinState::IsUnlock);
     PlayerInfoCtrl::SaveCurUseSkinIndex(3);
     const int coins = PlayerInfoCtrl::GetCoinCount();

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "screens/main/RewardView.h"
 #include "shell/TopLayerView.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,14 @@ protected:
         Pump([v] { return !v->IsRedeeming() && !Floating().empty(); }, 20);
         return Floating();
     }
+    // Where the start screen's reward view shows a granted reward, the player claims it and
+    // the items fly in before they count.
+    void ClaimShownReward() {
+        if (RewardView* shown = RewardView::Instance()) {
+            shown->OnClickGetReward();
+            Driver().StepSeconds(3);
+        }
+    }
     struct Counts {
         int coins, bus, passenger, dir;
         bool operator==(const Counts&) const = default;
@@ -105,6 +114,7 @@ TEST_F(GiftCodeViewTest, EachDevelopmentCodeGrantsItsRewardExactlyOnce) {
         const Counts before = Now();
         const std::string shown = Claim(c.code);
         EXPECT_EQ(shown.rfind(prefix, 0), 0u) << shown;
+        ClaimShownReward();
         const Counts after = Now();
         EXPECT_EQ((Counts{after.coins - before.coins, after.bus - before.bus,
                           after.passenger - before.passenger, after.dir - before.dir}),

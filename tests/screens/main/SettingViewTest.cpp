@@ -1,6 +1,7 @@
 #include "screens/main/SettingView.h"
 
 #include "config/ConfigCtrl.h"
+#include "online/GiftCodeView.h"
 #include "online/GoogleSdkRuntime.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/null/NullAudioBackend.h"
@@ -120,6 +121,15 @@ TEST_F(SettingViewTest, OutsideALevelShowsVersionAndNoReturn) {
     EXPECT_EQ(TextOf(std::string(kView) + "/Bg/Btns/VersionCode"),
               ConfigCtrl::GetStringByKey("version") + "1.0.0");
     EXPECT_NE(TextOf(std::string(kView) + "/Bg/Btns/VersionCode"), version);
+}
+
+// The gift-code button opens the gift-code dialog over the settings.
+TEST_F(SettingViewTest, TheGiftCodeButtonOpensTheGiftCodeDialog) {
+    Open();
+    ASSERT_EQ(Kelto::GiftCodeView::Instance(), nullptr);
+    ASSERT_TRUE(TapUi(Driver(), std::string(kView) + "/Bg/Btns/GiftCodeBtn"));
+    ASSERT_NE(Kelto::GiftCodeView::Instance(), nullptr);
+    EXPECT_NE(SettingView::Instance(), nullptr);
 }
 
 // During a level the way back is offered; it leaves the level without a result for the start
