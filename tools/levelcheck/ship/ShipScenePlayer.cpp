@@ -41,7 +41,7 @@ NodeExample* WaitSlot(int i) {
 }
 }  // namespace
 
-ShipScenePlayer::ShipScenePlayer(const std::string& levelText) {
+ShipScenePlayer::ShipScenePlayer(const std::string& levelText, int screenWidth, int screenHeight) {
     std::string templ = (fs::temp_directory_path() / "buspier-shipcheck-XXXXXX").string();
     if (!mkdtemp(templ.data())) return;
     root = templ;
@@ -67,6 +67,8 @@ ShipScenePlayer::ShipScenePlayer(const std::string& levelText) {
     installed = std::make_unique<ShipScreens::Installation>(&screens);
     HeadlessDriver::Options options;
     options.resourcesRoot = root;
+    options.screenWidth = screenWidth;
+    options.screenHeight = screenHeight;
     driver = std::make_unique<HeadlessDriver>(options);
     PlayerInfoCtrl::SaveShipLevel(0);
     if (!driver->LoadScene("ShipGame")) return;

@@ -13,7 +13,9 @@
 
 class ShipScenePlayer {
 public:
-    explicit ShipScenePlayer(const std::string& levelText);
+    // The window defaults to the tall phone the game is designed for.
+    explicit ShipScenePlayer(const std::string& levelText, int screenWidth = 768,
+                             int screenHeight = 1425);
     ~ShipScenePlayer();
     ShipScenePlayer(const ShipScenePlayer&) = delete;
     ShipScenePlayer& operator=(const ShipScenePlayer&) = delete;

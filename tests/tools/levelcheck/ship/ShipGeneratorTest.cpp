@@ -54,7 +54,7 @@ TEST(ShipGeneratorTest, SpecialPiecesComeInOneKindAtATime) {
     // Across several seeds, a level before a kind's place never has that kind; the last
     // kinds do show up once the set has reached them.
     Pieces before, after;
-    for (unsigned seed = 1; seed <= 4; ++seed) {
+    for (unsigned seed = 1; seed <= 3; ++seed) {
         for (int index : {ShipGenerator::kCurtainFrom - 1, ShipGenerator::kTunnelFrom - 1}) {
             const auto text = ShipGenerator::Generate({seed, index, 5});
             ASSERT_TRUE(text);

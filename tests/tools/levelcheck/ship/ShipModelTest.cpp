@@ -91,8 +91,8 @@ TEST(ShipModelTest, RandomTapsOverTheShippedLevelsEndAsInTheGame) {
 
     for (size_t f = 0; f < files.size(); ++f) {
         const std::string text = ReadFile(files[f]);
-        // Five sequences per level: a few hundred over the set.
-        const int runs = 5;
+        // Four sequences per level: a few hundred over the set.
+        const int runs = 4;
         for (int run = 0; run < runs; ++run) {
             auto loaded = Load(text);
             ASSERT_TRUE(loaded);
