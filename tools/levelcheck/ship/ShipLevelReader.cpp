@@ -1,5 +1,7 @@
 #include "ship/ShipLevelReader.h"
 
+#include "ship/ShipModel.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -193,11 +195,7 @@ void CheckConsistent(const ShipLevelCfg& c) {
                 Index(At(Index("tileMatrix", y), "tileArray"), static_cast<size_t>(x));
             for (const ShipRole& r : t.passengers) count[r.color][r.isReserved ? 1 : 0] += 1;
             if (!t.isTunnel) continue;
-            int ox = x, oy = y;
-            if (t.cellOrientation == 0) oy -= 1;
-            if (t.cellOrientation == 1) ox += 1;
-            if (t.cellOrientation == 2) oy += 1;
-            if (t.cellOrientation == 3) ox -= 1;
+            const auto [ox, oy] = ShipBoardLayout::TunnelOut(x, y, t.cellOrientation);
             const TileArray* out = c.Cell(ox, oy);
             if (!out) Fail(At(path, "cellOrientation"), "the tunnel points off the board");
             if (out->isDisabled || out->isTunnel)

@@ -4,6 +4,13 @@
 
 #include <algorithm>
 
+GridPoint ShipBoardLayout::TunnelOut(int x, int y, int orientation) {
+    static constexpr int dx[] = {0, 1, 0, -1};
+    static constexpr int dy[] = {-1, 0, 1, 0};
+    const int o = orientation >= 0 && orientation < 4 ? orientation : 0;
+    return {x + dx[o], y + dy[o]};
+}
+
 ShipBoardLayout ShipBoardLayout::From(const ShipLevelCfg& cfg) {
     ShipBoardLayout l;
     l.width = cfg.gridX;
@@ -27,21 +34,7 @@ ShipBoardLayout ShipBoardLayout::From(const ShipLevelCfg& cfg) {
             l.blocked[c] = t->isDisabled;
             l.tunnel[c] = t->isTunnel;
             if (t->isTunnel) {
-                int ox = x, oy = y;
-                switch (t->cellOrientation) {
-                    case 0:
-                        oy -= 1;
-                        break;
-                    case 1:
-                        ox += 1;
-                        break;
-                    case 2:
-                        oy += 1;
-                        break;
-                    default:
-                        ox -= 1;
-                        break;
-                }
+                const auto [ox, oy] = TunnelOut(x, y, t->cellOrientation);
                 if (ox >= 0 && oy >= 0 && ox < l.width && oy < l.height) {
                     l.tunnelOut[c] = l.Cell(ox, oy);
                     l.feedingTunnel[l.Cell(ox, oy)] = c;

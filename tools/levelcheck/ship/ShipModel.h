@@ -7,6 +7,7 @@
 // walking over). The decisions come from ShipRules, the same functions the scene applies.
 // Plain value, any thread. A level the model cannot play (see ShipLevelReader) is never built.
 #include "config/ShipLevelCfg.h"
+#include "ship/PathGrid.h"
 
 #include <array>
 #include <cstdint>
@@ -29,6 +30,9 @@ struct ShipBoardLayout {
     std::vector<std::vector<int>> sides;
 
     static ShipBoardLayout From(const ShipLevelCfg& cfg);
+    // The out cell of a tunnel at (x, y) facing `orientation` (0 up, 1 right, 2 down, 3 left),
+    // which may lie off the board.
+    static GridPoint TunnelOut(int x, int y, int orientation);
     int Cell(int x, int y) const { return y * width + x; }
 };
 

@@ -7,23 +7,16 @@
 #include "platform/render/Camera.h"
 #include "ship/ShipEx.h"
 #include "ship/ShipGameLogic.h"
+#include "tools/levelcheck/ship/support/ShipLevelText.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The points a player must see: board corners (half a cell out), the wait places' outer edges,
 // the pier ship's ends.
@@ -55,17 +48,13 @@ std::vector<std::pair<std::string, glm::vec3>> MustShow(ShipGameLogic& logic) {
 
 TEST(ShipCameraPresetTest, EveryShippedLevelShowsBoardPierAndWaitLine) {
     // Both windows, every shipped level: each point lies on the screen.
-    const fs::path dir = fs::path(BUSPIER_RESOURCES_DIR) / "Config/ShipLevel";
-    std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        if (e.path().extension() == ".json") files.push_back(e.path());
-    }
+    const std::vector<fs::path> files = ShipLevelText::Shipped();
     ASSERT_FALSE(files.empty());
     for (auto [w, h] : {std::pair{768, 1425}, std::pair{1280, 720}}) {
         for (const fs::path& f : files) {
             SCOPED_TRACE(f.filename().string() + " at " + std::to_string(w) + "x" +
                          std::to_string(h));
-            ShipScenePlayer scene(ReadFile(f), w, h);
+            ShipScenePlayer scene(ShipLevelText::ReadFile(f), w, h);
             ASSERT_TRUE(scene.Ready());
             Camera* camera = Camera::Main();
             ASSERT_NE(camera, nullptr);

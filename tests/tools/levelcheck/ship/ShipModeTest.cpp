@@ -5,6 +5,7 @@
 #include "ship/ShipMode.h"
 
 #include "support/EngineFixture.h"
+#include "tools/levelcheck/ship/support/ShipLevelText.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -73,26 +74,7 @@ protected:
 };
 
 std::string Level(const std::vector<std::string>& rows, const std::string& ships) {
-    nlohmann::json m = nlohmann::json::array();
-    for (const std::string& r : rows) {
-        nlohmann::json cells = nlohmann::json::array();
-        for (char ch : r) {
-            nlohmann::json c = nlohmann::json::object();
-            if (ch == '#') c["isDisabled"] = true;
-            if (ch >= '0' && ch <= '9') c["passengers"] = {{{"color", ch - '0'}}};
-            cells.push_back(c);
-        }
-        m.push_back({{"tileArray", cells}});
-    }
-    return nlohmann::json{{"gridX", rows[0].size()},
-                          {"gridY", rows.size()},
-                          {"tileMatrix", m},
-                          {"busConfigs", nlohmann::json::parse(ships)},
-                          {"cameraPreset",
-                           {{"cameraPosition", {{"x", 0}, {"y", 20}, {"z", -14}}},
-                            {"cameraRotation", {{"x", 52}, {"y", 0}, {"z", 0}}},
-                            {"cameraFov", 45}}}}
-        .dump();
+    return ShipLevelText::Rows(rows, nlohmann::json::parse(ships)).dump();
 }
 
 TEST_F(ShipModeFiles, UnwinnableLevelsAreRejectedWithTheReason) {

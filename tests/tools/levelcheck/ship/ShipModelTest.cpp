@@ -4,65 +4,28 @@
 #include "ship/ShipLevelReader.h"
 #include "ship/ShipModel.h"
 #include "ship/ShipScenePlayer.h"
+#include "tools/levelcheck/ship/support/ShipLevelText.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 namespace {
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<fs::path> ShippedShipLevels() {
-    std::vector<fs::path> files;
-    const fs::path dir = fs::path(BUSPIER_RESOURCES_DIR) / "Config/ShipLevel";
-    if (!fs::is_directory(dir)) return files;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        if (e.path().extension() == ".json") files.push_back(e.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// One level as text: rows of cells, "." floor, "#" wall, a digit a passenger of that colour.
+// A board as rows (see ShipLevelText) with its ships as colour and seats.
 struct Board {
     std::vector<std::string> rows;
     std::vector<std::pair<int, int>> ships;  // colour, seats
 };
 
 std::string LevelText(const Board& b, const std::function<void(nlohmann::json&)>& touch = {}) {
-    nlohmann::json rows = nlohmann::json::array();
-    for (const std::string& r : b.rows) {
-        nlohmann::json cells = nlohmann::json::array();
-        for (char ch : r) {
-            nlohmann::json c = nlohmann::json::object();
-            if (ch == '#') c["isDisabled"] = true;
-            if (ch >= '0' && ch <= '9') c["passengers"] = {{{"color", ch - '0'}}};
-            cells.push_back(c);
-        }
-        rows.push_back({{"tileArray", cells}});
-    }
     nlohmann::json ships = nlohmann::json::array();
     for (auto [colour, seats] : b.ships)
         ships.push_back({{"color", colour}, {"passengerCapacity", seats}});
-    nlohmann::json level{{"gridX", b.rows[0].size()},
-                         {"gridY", b.rows.size()},
-                         {"tileMatrix", rows},
-                         {"busConfigs", ships},
-                         {"cameraPreset",
-                          {{"cameraPosition", {{"x", 0}, {"y", 14}, {"z", -12}}},
-                           {"cameraRotation", {{"x", 50}, {"y", 0}, {"z", 0}}},
-                           {"cameraFov", 45}}}};
+    nlohmann::json level = ShipLevelText::Rows(b.rows, ships);
     if (touch) touch(level);
     return level.dump();
 }
@@ -85,12 +48,12 @@ std::unique_ptr<Loaded> Load(const std::string& text) {
 TEST(ShipModelTest, RandomTapsOverTheShippedLevelsEndAsInTheGame) {
     // Random taps (mostly ones that move someone, some refused) on every shipped ship level:
     // after each tap the model and the scene show the same board, and they end alike.
-    const std::vector<fs::path> files = ShippedShipLevels();
+    const std::vector<fs::path> files = ShipLevelText::Shipped();
     ASSERT_GE(files.size(), 60u);
     std::mt19937 rng(20261225);
 
     for (size_t f = 0; f < files.size(); ++f) {
-        const std::string text = ReadFile(files[f]);
+        const std::string text = ShipLevelText::ReadFile(files[f]);
         // Four sequences per level: a few hundred over the set.
         const int runs = 4;
         for (int run = 0; run < runs; ++run) {
