@@ -11,11 +11,6 @@
 
 namespace {
 
-struct Plan {
-    int w = 0, h = 0;
-    std::vector<uint8_t> blocked;
-};
-
 using Rng = std::mt19937;
 
 int Pick(Rng& rng, int lo, int hi) {
@@ -61,10 +56,6 @@ std::vector<int> PeelOrder(Rng& rng, int w, int h, std::vector<uint8_t>& blocked
     }
     return order;
 }
-
-struct Built {
-    ShipLevelCfg level;
-};
 
 ShipLevelCfg Build(Rng& rng, const GenerateRequest& req) {
     const int d = std::clamp(req.difficulty, 1, 10);
@@ -118,14 +109,16 @@ ShipLevelCfg Build(Rng& rng, const GenerateRequest& req) {
     std::vector<int> queueLength(w * h, 0);
     for (int cell : cells) {
         if (solid[cell]) continue;
-        slots.push_back({cell, false});
-        for (auto [tc, oc] : tunnels) {
-            if (oc != cell) continue;
-            queueLength[tc] = Pick(rng, 2, 3 + (d > 6));
-            for (int q = 0; q < queueLength[tc]; ++q) slots.push_back({tc, true});
+        // An out cell holds no passenger of its own: the queue's first one stands there.
+        const auto fed =
+            std::find_if(tunnels.begin(), tunnels.end(), [&](auto t) { return t.second == cell; });
+        if (fed == tunnels.end()) {
+            slots.push_back({cell, false});
+            continue;
         }
+        queueLength[fed->first] = Pick(rng, 2, 3 + (d > 6));
+        for (int q = 0; q < queueLength[fed->first]; ++q) slots.push_back({fed->first, true});
     }
-    // Cells left out become empty floor; tunnels whose out cell is missing go.
     const int passengers = static_cast<int>(slots.size());
 
     // Ships: mostly three seats; the colours change from ship to ship.

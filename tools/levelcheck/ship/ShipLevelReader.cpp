@@ -1,5 +1,6 @@
 #include "ship/ShipLevelReader.h"
 
+#include "config/ConfigJson.h"
 #include "ship/ShipModel.h"
 
 #include <nlohmann/json.hpp>
@@ -222,14 +223,11 @@ void CheckConsistent(const ShipLevelCfg& c) {
 
 ShipLevelRead ShipLevelReader::FromText(const std::string& text) {
     ShipLevelRead r;
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        try {
-            (void)json::parse(text);
-        } catch (const json::exception& e) {
-            r.error = std::string("json: not readable: ") + e.what();
-        }
-        if (r.error.empty()) r.error = "json: not readable";
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::exception& e) {
+        r.error = std::string("json: not readable: ") + ConfigJson::ProblemOf(e);
         return r;
     }
     try {
