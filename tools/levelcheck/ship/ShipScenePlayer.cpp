@@ -109,14 +109,23 @@ void ShipScenePlayer::Settle() {
         }
         return false;
     };
-    // Each full ship waits half a second before it sails, and the waiting passengers it calls
-    // may fill the next one; a lit bomb goes off a second after its count ends.
-    double pause = 1.2;
-    for (int round = 0; round < 40; ++round) {
+    // Still to come without anyone moving: a full ship waits half a second before it sails
+    // (and the waiting passengers it calls may fill the next one); a bomb whose count has run
+    // out goes off a second later.
+    auto pending = [] {
+        if (!ShipGameLogic::gameLogic) return false;
+        for (const auto& s : ShipGameLogic::gameLogic->Ships()) {
+            if (s && s->capability <= 0) return true;
+        }
+        for (ShipRoleInstance* r : Passengers()) {
+            if (r->bombStepCount == 0) return true;
+        }
+        return false;
+    };
+    for (int round = 0; round < 200; ++round) {
         driver->StepUntil([&] { return !busy(); }, 20);
-        driver->StepSeconds(pause);
-        pause = 0.7;
-        if (!busy()) break;
+        if (!pending()) break;
+        driver->StepSeconds(0.25);
     }
 }
 
