@@ -2,7 +2,8 @@
 // Field reading shared by the configuration decoders: a key that is missing or null leaves the
 // field at its default; a key of the wrong kind throws nlohmann::json::type_error, and a number
 // the field cannot hold (1e20 for an int, 1e300 for a float) throws out_of_range, which the
-// loader reports as a malformed file (the cached record is then kept). Unknown keys are ignored.
+// loader reports as a malformed file (the cached record is then kept), naming the field and its
+// place in the file. Unknown keys are ignored.
 #include <nlohmann/json.hpp>
 
 #include <glm/glm.hpp>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -39,10 +41,54 @@ T Number(const nlohmann::json& v) {
     return v.get<T>();
 }
 
+// A decoding error that already names its field; its text is "<field path>: <problem>".
+constexpr int kFieldError = 399;
+
+// The problem text of a decoding error, without the library's "[json.exception...] " prefix.
+inline std::string ProblemOf(const nlohmann::json::exception& e) {
+    const std::string what = e.what();
+    const size_t end = what.find("] ");
+    return end == std::string::npos ? what : what.substr(end + 2);
+}
+
+// Rethrows `e` with `field` in front of the path it names, so the loader's one error line says
+// where in the file the problem is ("tileMatrix[2].tileArray[0].passengers[0].color: ...").
+[[noreturn]] inline void RethrowAt(const std::string& field, const nlohmann::json::exception& e) {
+    const std::string inner = ProblemOf(e);
+    const std::string text =
+        e.id == kFieldError ? field + (!inner.empty() && inner.front() == '[' ? "" : ".") + inner
+                            : field + ": " + inner;
+    throw nlohmann::json::type_error::create(kFieldError, text, nullptr);
+}
+
 template <typename T>
-struct IsNumberList : std::false_type {};
-template <typename U>
-struct IsNumberList<std::vector<U>> : std::is_arithmetic<U> {};
+void Decode(const nlohmann::json& value, T& out) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        out = Number<T>(value);
+    } else {
+        out = value.get<T>();
+    }
+}
+
+// Lists decode element by element, so an error names the element's position.
+template <typename T>
+void Decode(const nlohmann::json& value, std::vector<T>& out) {
+    if (!value.is_array())
+        throw nlohmann::json::type_error::create(
+            302, std::string("type must be array, but is ") + value.type_name(), &value);
+    std::vector<T> list;
+    list.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        try {
+            T item{};
+            Decode(value[i], item);
+            list.push_back(std::move(item));
+        } catch (const nlohmann::json::exception& e) {
+            RethrowAt("[" + std::to_string(i) + "]", e);
+        }
+    }
+    out = std::move(list);
+}
 
 template <typename T>
 void Read(const nlohmann::json& j, const char* key, T& out) {
@@ -50,17 +96,10 @@ void Read(const nlohmann::json& j, const char* key, T& out) {
         throw nlohmann::json::type_error::create(302, "record is not an object", &j);
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return;
-    if constexpr (std::is_arithmetic_v<T>) {
-        out = Number<T>(*it);
-    } else if constexpr (IsNumberList<T>::value) {
-        if (!it->is_array())
-            throw nlohmann::json::type_error::create(302, "type must be array", &*it);
-        T values;
-        values.reserve(it->size());
-        for (const auto& v : *it) values.push_back(Number<typename T::value_type>(v));
-        out = std::move(values);
-    } else {
-        out = it->get<T>();
+    try {
+        Decode(*it, out);
+    } catch (const nlohmann::json::exception& e) {
+        RethrowAt(key, e);
     }
 }
 

@@ -286,4 +286,29 @@ TEST_F(ConfigCtrlRewriteTest, EveryLoaderSurvivesBadAndMissingFiles) {
     }
 }
 
+TEST_F(ConfigCtrlRewriteTest, AMistypedShipLevelNamesTheField) {
+    // Each case: a ship level with one wrong-typed field; the one error line names where it is.
+    struct Case {
+        const char* text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"gridX":1,"gridY":1,"tileMatrix":[{"tileArray":[{"passengers":[{"color":"red"}]}]}]})",
+         "tileMatrix[0].tileArray[0].passengers[0].color: type must be number, but is string"},
+        {R"({"gridX":2,"gridY":1,"tileMatrix":[{"tileArray":[{},{"isTunnel":1}]}]})",
+         "tileMatrix[0].tileArray[1].isTunnel: type must be boolean, but is number"},
+        {R"({"gridX":1,"gridY":1,"busConfigs":[{"color":0},{"passengerCapacity":"3"}]})",
+         "busConfigs[1].passengerCapacity: type must be number, but is string"},
+        {R"({"gridX":"7"})", "gridX: type must be number, but is string"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        Logs().Clear();
+        Write("Config/ShipLevel/7", c.text);
+        EXPECT_FALSE(ConfigCtrl::LoadShipLevelCfg("7"));
+        EXPECT_EQ(Logs().Count(LogLevel::Error), 1);
+        EXPECT_EQ(Logs().Count(LogLevel::Error, c.field), 1);
+    }
+}
+
 }  // namespace
