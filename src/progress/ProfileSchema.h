@@ -72,6 +72,7 @@ enum class ProfileKeyId {
     CollectActCollectedCount,
     CollectMainHasOpenLastestNew,
     ShipCollectMainHasOpenLastestNew,
+    ShipRoleTypeMet,
     Count
 };
 
@@ -152,6 +153,8 @@ inline constexpr std::array<ProfileKey, static_cast<size_t>(K::Count)> kRows{{
     {K::CollectActCollectedCount,        "CollectActCollectedCount",        P::Int,              0, kNoRange,            kNoRange,                     Dirty("collect_activity_cups"),             kNoRange},
     {K::CollectMainHasOpenLastestNew,    "CollectMainHasOpenLastestNew",    P::Int,              0, kNoRange,            kNoRange,                     Dirty("main_collect_latest_new"),           kNoRange},
     {K::ShipCollectMainHasOpenLastestNew, "ShipCollectMainHasOpenLastestNew", P::Int,            0, kNoRange,            kNoRange,                     Dirty("ship_collect_latest_new"),           kNoRange},
+    // Passenger kinds (1..6) already presented when a ship level started.
+    {K::ShipRoleTypeMet,                 "ShipRoleTypeMet",                 P::NumberFamily,     0, kNoRange,            kNoRange,                     kNone,                                      ProfileRange{1, 6}},
 }};
 // clang-format on
 

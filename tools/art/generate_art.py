@@ -20,6 +20,9 @@ import wave
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ship_screens_art  # noqa: E402
+
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                        os.path.join(os.path.dirname(__file__), "..", "..", "resources"))
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -42,6 +45,10 @@ def out_path(resource, ext):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     written.append(resource + ext)
     return path
+
+
+def out_path_existing(resource):
+    return os.path.join(ROOT, resource)
 
 
 def save(img, resource, border=None, pivot=None):
@@ -569,6 +576,7 @@ def main():
     special_pieces()
     atlas()
     collections()
+    ship_screens_art.draw(sys.modules[__name__])
     sounds()
     print(f"wrote {len(written)} files under {ROOT}")
 
