@@ -280,6 +280,7 @@ TEST_F(PlayerInfoCtrlTest, AStoredFileOfTodayStillLoads) {
         {"CollectMainHasOpenLastestNew", "", 1, [] { return CollectData::HasOpenLatestNew(); }},
         {"ShipCollectMainHasOpenLastestNew", "", 1,
          [] { return ShipCollectData::HasOpenLatestNew(); }},
+        {"ShipRoleTypeMet3", "", 1, [] { return PlayerInfoCtrl::HasMetShipRoleType(3); }},
     };
     const std::map<std::string, int64_t> want = {
         {"ShipTipGuideShowed", 1},

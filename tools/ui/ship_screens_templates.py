@@ -121,7 +121,7 @@ def game_scene_view():
             "type": "Animation", "playAutomatically": True, "clips": [
                 {"name": "Bob", "length": 1.0, "wrapMode": "Loop", "curves": [
                     {"path": "", "property": "anchoredPosition",
-                     "keys": [[0, [170, -120]], [0.5, [170, -100]], [1.0, [170, -120]]]}]}]}],
+                     "keys": [[0, 170, -120], [0.5, 170, -100], [1.0, 170, -120]]}]}]}],
              active=False),
         node("GuideTip", rt((360, 90), (-40, -200)), [image("NumBg", sliced=True)],
              [label("Text", (340, 80), (0, 0), 28, key="shipTipGuide")], active=False),
@@ -314,14 +314,13 @@ def collect_view():
                    "padding": [20, 20, 20, 20], "childAlignment": "UpperCenter"},
                   {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [item])])])
     write("UI/Common/Ship/ShipCollectView", screen("ShipCollectView", "ShipCollectView", [
-        node("Panel", rt((720, 1260), (0, 0)), [image("PanelBg", sliced=True, raycast=True)], [
-            label("Title", (560, 90), (0, 570), 50, color=INK, key="islandCollectionTitle",
-                  outline=False),
-            grid,
-            button("Close", (90, 90), (310, 580), "OnClickClose", "BtnRed",
-                   children=[label("X", (90, 90), (0, 0), 48, value="×")]),
-        ])]))
-
+        node("Panel", rt((720, 1260), (0, 0)), [image("PanelBg", sliced=True, raycast=True)]),
+        label("Title", (560, 90), (0, 570), 50, color=INK, key="islandCollectionTitle",
+              outline=False),
+        grid,
+        button("Close", (90, 90), (310, 580), "OnClickClose", "BtnRed",
+               children=[label("X", (90, 90), (0, 0), 48, value="×")]),
+    ]))
 
 def main():
     game_scene_view()

@@ -73,15 +73,18 @@ void ShipGameSceneView::OnDestroy() {
     if (Slot().Get() == this) Slot().Reset();
 }
 
-void ShipGameSceneView::Refresh() {
+void ShipGameSceneView::ShowLevelTip() {
     tipType = LevelTipType();
+    if (GameObject* icon = tipBtn ? tipBtn->FindChild("Icon") : nullptr)
+        ShipViewParts::SetAtlasSprite(icon, "roleType" + std::to_string(tipType));
+}
+
+void ShipGameSceneView::Refresh() {
     // Asking records the guide as shown, so it appears on the first ship level only.
     const bool firstTime = !PlayerInfoCtrl::HasShowedShipTipGuide();
     ShipViewParts::Show(guide.Get(), firstTime);
     ShipViewParts::Show(guideTip.Get(), firstTime);
     ShipViewParts::Show(sceneTip.Get(), false);
-    if (GameObject* icon = tipBtn ? tipBtn->FindChild("Icon") : nullptr)
-        ShipViewParts::SetAtlasSprite(icon, "roleType" + std::to_string(tipType));
 }
 
 bool ShipGameSceneView::GuideShown() const {

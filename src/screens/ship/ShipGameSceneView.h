@@ -20,7 +20,9 @@ public:
     static void CloseView();
     static ShipGameSceneView* Instance();
 
-    // The tip type of the level being played (from its level record; 0 without one).
+    // Reads the tip of the level being played from its record (0, the plain tap, without one)
+    // and shows it on the tips button. Called once the level is built.
+    void ShowLevelTip();
     int TipType() const { return tipType; }
     bool GuideShown() const;
 

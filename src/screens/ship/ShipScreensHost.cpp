@@ -29,6 +29,14 @@ void ShipScreensHost::OnDestroy() {
 
 void ShipScreensHost::OpenGameSceneView() {
     ShipGameSceneView::OpenView();
+    StartRoutine(AfterLevelBuilt());
+}
+
+Routine ShipScreensHost::AfterLevelBuilt() {
+    // The screen opens while the scene wakes; the level's record is read with the level, on
+    // the scene's first frame.
+    co_await WaitSeconds(0);
+    if (ShipGameSceneView* view = ShipGameSceneView::Instance()) view->ShowLevelTip();
     ShipBuySkinTipView::CheckOpen();
     ShipUnlockRoleTypeView::OpenIfNew();
 }

@@ -24,5 +24,6 @@ public:
     void OnDestroy() override;
 
 private:
+    Routine AfterLevelBuilt();
     std::unique_ptr<ShipScreens::Installation> installation;
 };
