@@ -41,9 +41,9 @@ TEST(ShipFinishArrow, ZonesAndTurns) {
         float rate;
         float speed;
     };
-    for (const Case& c : {Case{41, 3, 55}, Case{41.5f, 2, 45}, Case{-41, 3, 55},
-                          Case{134, 2, 45}, Case{134.5f, 1.5f, 30}, Case{-134.5f, 1.5f, 30},
-                          Case{0, 3, 55}, Case{-200, 1.5f, 30}}) {
+    for (const Case& c :
+         {Case{41, 3, 55}, Case{41.5f, 2, 45}, Case{-41, 3, 55}, Case{134, 2, 45},
+          Case{134.5f, 1.5f, 30}, Case{-134.5f, 1.5f, 30}, Case{0, 3, 55}, Case{-200, 1.5f, 30}}) {
         const auto s = ShipFinishView::Zone(c.x, {});
         EXPECT_EQ(s.rewardRate, c.rate) << c.x;
         EXPECT_EQ(s.localSpeed, c.speed) << c.x;

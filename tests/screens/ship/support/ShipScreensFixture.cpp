@@ -29,7 +29,7 @@ HeadlessDriver::Options OptionsFor(const std::string& root) {
 nlohmann::json Cell(const std::string& code) {
     nlohmann::json cell = nlohmann::json::object();
     if (code == "." || code.empty()) return cell;
-    nlohmann::json role = {{"color", 0},         {"isSecret", false},  {"isReserved", false},
+    nlohmann::json role = {{"color", 0},         {"isSecret", false}, {"isReserved", false},
                            {"isChained", false}, {"curtainState", 0}, {"bombTimer", 0},
                            {"isFrozen", false}};
     if (code[0] == 'B') {

@@ -15,8 +15,8 @@ class GameObject;
 class ShipRoleInstance;
 
 struct ShipTestLevel {
-    std::vector<std::string> rows;             // row 0 first, cells separated by spaces
-    std::vector<std::pair<int, int>> ships;    // colour, seats
+    std::vector<std::string> rows;           // row 0 first, cells separated by spaces
+    std::vector<std::pair<int, int>> ships;  // colour, seats
     int coin = 25;
     int crystal = 30;
     std::string pieceInfo;
