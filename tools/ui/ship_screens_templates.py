@@ -270,25 +270,31 @@ def collect_get():
     write("UI/Common/Ship/ShipCollectGet", root)
 
 
+def from_template(name, path):
+    return {"name": name, "template": path,
+            "components": [{"type": "TemplateSource", "path": path}]}
+
+
 def crystal_start():
+    write("UI/Common/Ship/ShipCrystal", node(
+        "crystal", rt((60, 60), (0, 0)), [image("ShipCrystal"), {"type": "ShipCollectCrystalFly"}],
+        [node("ring", rt((110, 110), (0, 0)), [image("ShipCrystalRing")], active=False)]))
     write("UI/Common/Ship/ShipCrystalStart", {
         "name": "ShipCrystalStart",
         "components": [rt((150, 10), (0, 0)), {"type": "ShipCollectCrystalFlyParent"}],
-        "children": [node("crystal", rt((60, 60), (0, 0)),
-                          [image("ShipCrystal"), {"type": "ShipCollectCrystalFly"}],
-                          [node("ring", rt((110, 110), (0, 0)), [image("ShipCrystalRing")],
-                                active=False)], active=False)]})
+        "children": [from_template("crystal", "UI/Common/Ship/ShipCrystal")]})
 
 
 def collect_new_view():
     write("UI/Common/Ship/ShipCollectNewView", screen("ShipCollectNewView", "ShipCollectNewView", [
         open_anim([
             label("Title", (560, 90), (0, 300), 48, key="shipNewIslandPicture"),
-            node("ImgBg", rt((520, 460), (0, 30)), [image("ShipIslandFrame", sliced=True)], [
-                node("Sky", rt((480, 420), (0, 0)), [image(color="#9AD6F5")],
-                     [node("Image", rt((480, 420), (0, 0)), [image()])])]),
             button("Close", (340, 110), (0, -290), "OnClickClose", "BtnGreen", key="btnContinue"),
-        ])]))
+        ]),
+        node("ImgBg", rt((520, 460), (0, 30)), [image("ShipIslandFrame", sliced=True)], [
+            node("Sky", rt((480, 420), (0, 0)), [image(color="#9AD6F5")],
+                 [node("Image", rt((480, 420), (0, 0)), [image()])])]),
+    ]))
 
 
 def collect_view():
@@ -301,7 +307,8 @@ def collect_view():
             label("ProgText", (200, 60), (0, 20), 40, value="0%"),
             node("NumBg", rt((180, 50), (0, -145)), [image("NumBg", sliced=True)],
                  [label("NumText", (170, 46), (0, 0), 28, value="No.001")]),
-        ])], active=False)
+        ])])
+    write("UI/Common/Ship/ShipCollectViewItem", item)
     grid = node("Grid", rt((680, 1060), (0, -40)), [image(color="#FFFFFF22", raycast=True),
                                                    {"type": "ScrollRect", "vertical": True,
                                                     "horizontal": False,
@@ -312,7 +319,7 @@ def collect_view():
             node("Content", rt((680, 0), (0, 0), (0.5, 1), pivot=(0.5, 1)),
                  [{"type": "GridLayoutGroup", "cellSize": [300, 340], "spacing": [30, 30],
                    "padding": [20, 20, 20, 20], "childAlignment": "UpperCenter"},
-                  {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [item])])])
+                  {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [from_template("Item", "UI/Common/Ship/ShipCollectViewItem")])])])
     write("UI/Common/Ship/ShipCollectView", screen("ShipCollectView", "ShipCollectView", [
         node("Panel", rt((720, 1260), (0, 0)), [image("PanelBg", sliced=True, raycast=True)]),
         label("Title", (560, 90), (0, 570), 50, color=INK, key="islandCollectionTitle",

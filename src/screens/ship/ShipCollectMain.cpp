@@ -269,8 +269,9 @@ void ShipCollectMain::PresentNew() {
 
 void ShipCollectMain::ShowCollectImageAnim() {
     if (auto entry = ShipCollectData::CurLevelData()) {
-        ShipViewParts::SetPathSprite(imageAnim.Get(), "CollectImage/" + std::to_string(entry->Id),
-                                     true);
+        // The island's own picture of the entry joins the island.
+        ShipViewParts::SetPathSprite(imageAnim.Get(),
+                                     "ShipCollectImage/" + std::to_string(entry->Id));
     }
     const float length = PlayFirst(&gameObject(), "NewImage");
     StartRoutine(RebuildLater(length));
