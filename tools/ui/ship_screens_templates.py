@@ -191,8 +191,8 @@ def unlock_role_type_view():
 def finish_view():
     coins = [node(f"FlyCoin{i}", rt((70, 70), (0, -330)),
                   [image("Coin"), {"type": "ShipFinishCoinFly"}], active=False) for i in range(6)]
-    rate = node("RateBg", rt((560, 90), (0, -190)), [image("ShipRateBar")], [
-        node("Arrow", rt((60, 70), (-256, 60)), [image("ShipRateArrow")])], active=False)
+    rate = node("RateBg", rt((560, 90), (0, -250)), [image("ShipRateBar")], [
+        node("Arrow", rt((60, 70), (-256, 55)), [image("ShipRateArrow")])], active=False)
     mid = node("Mid", rt((600, 260), (0, -60)), [], [
         node("RewardLeft", rt((240, 200), (-140, 0)), [image("ItemBg", sliced=True)], [
             node("Icon", rt((110, 110), (0, 30)), [image("Coin")]),
@@ -201,7 +201,7 @@ def finish_view():
             node("Icon", rt((110, 110), (0, 30)), [image("ShipCrystal")]),
             label("Count", (220, 70), (0, -60), 44, value="0")]),
     ])
-    cont = node("ContinueAnim", rt((700, 300), (0, -420)), [], [
+    cont = node("ContinueAnim", rt((700, 300), (0, -470)), [], [
         # The video button pays the multiplier under the arrow.
         button("Continue", (440, 130), (0, 60), "OnClickRewardContinue", "BtnOrange",
                children=[node("Video", rt((70, 60), (-160, 0)), [image("ShipVideoIcon")]),
@@ -210,10 +210,10 @@ def finish_view():
         button("NoThanks", (320, 100), (0, -90), "OnClickContinue", "BtnGreen",
                key="btnContinue"),
     ], active=False)
-    panel = node("Panel", rt((680, 760), (0, 0)), [image("PanelBg", sliced=True, raycast=True)], [
-        node("Ribbon", rt((600, 120), (0, 370)), [image("ShipWinRibbon")],
+    panel = node("Panel", rt((680, 900), (0, -40)), [image("PanelBg", sliced=True, raycast=True)], [
+        node("Ribbon", rt((600, 120), (0, 440)), [image("ShipWinRibbon")],
              [label("Title", (560, 90), (0, 8), 50, key="levelComplete")]),
-        node("Ship", rt((300, 190), (0, 200)), [image("ShipSkin/Main/0", preserveAspect=True)]),
+        node("Ship", rt((300, 190), (0, 250)), [image("ShipSkin/Main/0", preserveAspect=True)]),
     ])
     write("UI/GameScene/Ship/ShipFinishView", screen("ShipFinishView", "ShipFinishView", [
         panel, mid, rate, cont, coin_box((0, -60)),

@@ -21,9 +21,11 @@ void WriteFile(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
     std::ofstream(p) << text;
 }
-HeadlessDriver::Options OptionsFor(const std::string& root) {
+HeadlessDriver::Options OptionsFor(const std::string& root, int width = 768, int height = 1425) {
     HeadlessDriver::Options o;
     o.resourcesRoot = root;
+    o.screenWidth = width;
+    o.screenHeight = height;
     return o;
 }
 nlohmann::json Cell(const std::string& code) {
@@ -74,6 +76,9 @@ ShipScreensRoot::ShipScreensRoot() {
 }
 
 ShipScreensFixture::ShipScreensFixture() : EngineFixture(OptionsFor(dir.Path())) {}
+
+ShipScreensFixture::ShipScreensFixture(int screenWidth, int screenHeight)
+    : EngineFixture(OptionsFor(dir.Path(), screenWidth, screenHeight)) {}
 
 ShipScreensFixture::~ShipScreensFixture() {
     driver.reset();

@@ -30,6 +30,8 @@ struct ShipScreensRoot {
 class ShipScreensFixture : private ShipScreensRoot, public EngineFixture {
 protected:
     ShipScreensFixture();
+    // A screen of that size in pixels (the pictures at a wide window).
+    ShipScreensFixture(int screenWidth, int screenHeight);
     ~ShipScreensFixture() override;
 
     // Writes the levels as ship levels 0, 1, ... of the index.
