@@ -1,5 +1,7 @@
 #include "ship/ShipFeedback.h"
 
+#include "bridge/GameEvents.h"
+#include "bridge/GameSdk.h"
 #include "shell/AudioManager.h"
 
 void ShipFeedback::PlayClip(AudioType type) {
@@ -14,5 +16,6 @@ float ShipFeedback::BgmVolume() {
 void ShipFeedback::SetBgmCurVolum(float volume) {
     AudioManager::SetBgmCurVolum(volume);
 }
-// The analytics bridge has no ship-mode events yet; losing a level reports nothing until then.
-void ShipFeedback::ReportFailedGame() {}
+void ShipFeedback::ReportFailedGame() {
+    Zintra::GameSdk::Behaviour(Zintra::GameEvents::Of(Zintra::GameDailyEvent::FailedGame));
+}

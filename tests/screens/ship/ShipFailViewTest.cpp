@@ -43,6 +43,7 @@ TEST_F(ShipFailViewTest, FullWaitLineShowsReasonAndRestarts) {
     for (int x = 0; x < 7; ++x) ASSERT_TRUE(TapRole(x, 0)) << x;
     ASSERT_TRUE(FailShown());
     EXPECT_EQ(ShipFailView::failResultIdx, 0);
+    EXPECT_EQ(journal.Count(1030001), 1);  // FailedGame
     EXPECT_EQ(UiText("Canvas/ShipFailView/OpenAnim/bg/FailTip"),
               "No moves left! The board is stuck.");
     ASSERT_TRUE(TapUi(Driver(), "Canvas/ShipFailView/OpenAnim/bg/TryAgain"));
@@ -63,6 +64,7 @@ TEST_F(ShipFailViewTest, BombShowsReasonAndCloseGoesBack) {
     ASSERT_TRUE(TapRole(0, 0));
     ASSERT_TRUE(FailShown());
     EXPECT_EQ(ShipFailView::failResultIdx, 1);
+    EXPECT_EQ(journal.Count(1030001), 1);
     EXPECT_EQ(UiText("Canvas/ShipFailView/OpenAnim/bg/FailTip"), "Boom! A bomb went off.");
     ASSERT_TRUE(TapUi(Driver(), "Canvas/ShipFailView/OpenAnim/bg/Close"));
     EXPECT_TRUE(Driver().StepUntil([] { return SceneManager::ActiveSceneName() == "Start"; }, 1));
