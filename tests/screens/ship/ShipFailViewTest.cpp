@@ -36,8 +36,9 @@ ShipTestLevel BombBehind() {
 }
 
 // Play-test: a full wait line loses; the screen gives the stuck-board reason; try again puts
-// the same level back on the board and the loss can happen again.
-TEST_F(ShipFailViewTest, FullWaitLineShowsReasonAndRestarts) {
+// the same level back on the board, the loss happens again, and close goes back to the ship
+// menu of the start scene.
+TEST_F(ShipFailViewTest, FullWaitLineShowsReasonRestartsAndCloses) {
     WriteLevels({FullWaitLine()});
     PlayLevel(0);
     for (int x = 0; x < 7; ++x) ASSERT_TRUE(TapRole(x, 0)) << x;
@@ -52,12 +53,15 @@ TEST_F(ShipFailViewTest, FullWaitLineShowsReasonAndRestarts) {
     for (int x = 0; x < 7; ++x) EXPECT_NE(RoleAt(x, 0), nullptr) << x;
     EXPECT_EQ(SceneManager::ActiveSceneName(), "ShipGame");
     for (int x = 0; x < 7; ++x) ASSERT_TRUE(TapRole(x, 0)) << x;
-    EXPECT_TRUE(FailShown());
+    ASSERT_TRUE(FailShown());
+    ASSERT_TRUE(TapUi(Driver(), "Canvas/ShipFailView/OpenAnim/bg/Close"));
+    EXPECT_TRUE(Driver().StepUntil([] { return SceneManager::ActiveSceneName() == "Start"; }, 1));
+    EXPECT_TRUE(PlayerInfoCtrl::NeedOpenDaily);
 }
 
-// Play-test: a bomb goes off; the screen gives the bomb reason; closing goes back to the ship
-// menu of the start scene.
-TEST_F(ShipFailViewTest, BombShowsReasonAndCloseGoesBack) {
+// Play-test: a bomb goes off; the screen gives the bomb reason; try again brings the bomb and
+// its neighbours back.
+TEST_F(ShipFailViewTest, BombShowsReasonAndRestarts) {
     WriteLevels({BombBehind()});
     PlayLevel(0);
     ASSERT_TRUE(TapRole(1, 0));
@@ -66,9 +70,12 @@ TEST_F(ShipFailViewTest, BombShowsReasonAndCloseGoesBack) {
     EXPECT_EQ(ShipFailView::failResultIdx, 1);
     EXPECT_EQ(journal.Count(1030001), 1);
     EXPECT_EQ(UiText("Canvas/ShipFailView/OpenAnim/bg/FailTip"), "Boom! A bomb went off.");
-    ASSERT_TRUE(TapUi(Driver(), "Canvas/ShipFailView/OpenAnim/bg/Close"));
-    EXPECT_TRUE(Driver().StepUntil([] { return SceneManager::ActiveSceneName() == "Start"; }, 1));
-    EXPECT_TRUE(PlayerInfoCtrl::NeedOpenDaily);
+    ASSERT_TRUE(TapUi(Driver(), "Canvas/ShipFailView/OpenAnim/bg/TryAgain"));
+    Driver().StepFrames(3);
+    EXPECT_EQ(ShipFailView::Instance(), nullptr);
+    EXPECT_NE(RoleAt(1, 1), nullptr);
+    for (int x = 0; x < 3; ++x) EXPECT_NE(RoleAt(x, 0), nullptr) << x;
+    EXPECT_FALSE(PlayerInfoCtrl::NeedOpenDaily);
 }
 
 // A reason the screen does not know is shown as a stuck board, with one error line.
