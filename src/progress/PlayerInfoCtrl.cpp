@@ -1,5 +1,6 @@
 #include "progress/PlayerInfoCtrl.h"
 
+#include "bridge/GameSdk.h"
 #include "common/Utility.h"
 #include "config/ConfigCtrl.h"
 #include "platform/core/StaticState.h"
@@ -14,7 +15,6 @@
 namespace {
 constexpr int kOnlineSecondsGoal = 1200;
 constexpr int kFirstDaySeconds = 86400;
-constexpr int kNewInGameEvent = 1000000;
 using K = ProfileKeyId;
 using Store = ProfileStore;
 
@@ -67,10 +67,6 @@ std::string Pair(int a, int b) {
 
 void PlayerInfoCtrl::Reset() {
     state = PlayerInfoState{};
-}
-
-void PlayerInfoCtrl::SetAnalytics(ProfileAnalytics analytics) {
-    state.analytics = std::move(analytics);
 }
 
 // ---- levels ----
@@ -374,7 +370,7 @@ void PlayerInfoCtrl::SetLatestLeftSecond(int value) {
 void PlayerInfoCtrl::SetRegistTime() {
     if (Store::Has(K::GameRegistTime)) return;
     Store::SetInt(K::GameRegistTime, static_cast<int>(Utility::GetCurTimeStamp()));
-    if (state.analytics.behaviour) state.analytics.behaviour(kNewInGameEvent, "NewInGame");
+    Zintra::GameSdk::Behaviour(Zintra::GameEvents::Of(Zintra::GameLogEvent::NewInGame));
 }
 
 void PlayerInfoCtrl::CheckRegistTime() {
@@ -388,7 +384,7 @@ void PlayerInfoCtrl::SaveOnLineTime(int secoundTime) {
     Store::SetInt(K::GameOnLineSecounds, secoundTime);
     if (secoundTime < kOnlineSecondsGoal) return;
     state.startOnLine = false;
-    if (state.analytics.trigger) state.analytics.trigger("online_20mins", {});
+    Zintra::GameSdk::BehaviourTriggerParam(Zintra::SdkEvent::online_20mins, {});
 }
 
 int PlayerInfoCtrl::GetOnLineSecond() {

@@ -12,7 +12,6 @@
 // means on. Main thread only; the in-memory fields live in one struct that Reset() restores.
 #include "common/DailyDayData.h"
 #include "common/GameEnums.h"
-#include "progress/ProfileAnalytics.h"
 
 #include <cstdint>
 #include <string>
@@ -27,7 +26,6 @@ struct PlayerInfoState {
     LevelConfigFolderType curLevelFolder = LevelConfigFolderType::Normal;
     bool startOnLine = false;
     float tempTime = 0;
-    ProfileAnalytics analytics;
 };
 
 class PlayerInfoCtrl {
@@ -43,9 +41,8 @@ public:
     static inline bool& startOnLine = state.startOnLine;
     static inline float& tempTime = state.tempTime;
 
-    // Back to the launch values (and no analytics senders). Stored values are untouched.
+    // Back to the launch values. Stored values are untouched.
     static void Reset();
-    static void SetAnalytics(ProfileAnalytics analytics);
 
     // Levels.
     static int curLevel() { return GetSavedLevel(); }

@@ -37,7 +37,6 @@ GameObject* EnsurePersistent(Handle<GameObject>& slot, const char* name, bool& c
 
 void KeltoProjectStartupAdapter::InitializeProjectRuntime() {
     if (runtimeInitialized) return;
-    IStartupServices& services = StartupServices::Get();
     bool created = false;
 
     GameObject* ads = EnsurePersistent(adsPlayManager, "AdsPlayManager", created);

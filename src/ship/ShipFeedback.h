@@ -12,6 +12,6 @@ public:
     // The music volume the win fade starts from, and the volume it sets each frame.
     static float BgmVolume();
     static void SetBgmCurVolum(float volume);
-    // Analytics: a ship-mode level was lost.
+    // Analytics: a ship-mode level was lost (FailedGame).
     static void ReportFailedGame();
 };

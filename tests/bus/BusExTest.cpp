@@ -2,7 +2,6 @@
 // projected through the main camera, time is stepped until the bus gets there.
 #include "BusPlayFixture.h"
 
-#include "bridge/EventJournal.h"
 #include "bus/BusEx.h"
 #include "bus/GameLogic.h"
 #include "bus/PassengerEx.h"
@@ -11,22 +10,10 @@
 #include "platform/core/MathUtil.h"
 #include "platform/resources/Resources.h"
 #include "support/BusBot.h"
+#include "support/RecordingJournal.h"
 
 namespace {
 class BusExTest : public BusPlayFixture {};
-
-// Keeps the analytics a session sends.
-struct RecordingJournal : Zintra::IEventJournal {
-    std::vector<std::string> lines;
-    void RecordBehaviour(std::int32_t id, const std::string& desc,
-                         const Zintra::UserInfo&) override {
-        lines.push_back(std::to_string(id) + " " + desc);
-    }
-    void RecordTrigger(const std::string& name, const std::vector<std::string>& args,
-                       const Zintra::UserInfo&) override {
-        lines.push_back(name + "/" + std::to_string(args.size()));
-    }
-};
 
 // On the first level each bus sent to a slot reports its first slot assignment (ClickCar1, the
 // counter is the bus's own), with the id as the description; a later level reports nothing.

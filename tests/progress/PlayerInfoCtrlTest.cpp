@@ -5,6 +5,7 @@
 #include "platform/storage/Prefs.h"
 #include "progress/PlayerInfoTick.h"
 #include "progress/ProfileStore.h"
+#include "support/RecordingJournal.h"
 
 #include <functional>
 #include <set>
@@ -507,17 +508,9 @@ TEST_F(PlayerInfoCtrlTest, ActivityWindowStartsThisWeek) {
 
 class PlayerInfoOnlineTimeTest : public PlayerInfoCtrlTest {
 protected:
-    PlayerInfoOnlineTimeTest() {
-        ProfileAnalytics a;
-        a.behaviour = [this](int id, const std::string& d) {
-            events.push_back(std::to_string(id) + " " + d);
-        };
-        a.trigger = [this](const std::string& n, const std::vector<std::string>& args) {
-            events.push_back(n + "/" + std::to_string(args.size()));
-        };
-        PlayerInfoCtrl::SetAnalytics(a);
-    }
-    std::vector<std::string> events;
+    RecordingJournal journal;
+    Zintra::EventJournal::Installation recording{&journal};
+    std::vector<std::string>& events = journal.lines;
 };
 
 TEST_F(PlayerInfoOnlineTimeTest, CounterSendsItsEventOnceAt1200) {

@@ -6,6 +6,7 @@
 #include "ship/ShipEx.h"
 #include "ship/ShipGameLogic.h"
 #include "ship/support/ShipLevelFixture.h"
+#include "support/RecordingJournal.h"
 
 #include <gtest/gtest.h>
 
@@ -97,8 +98,11 @@ TEST_F(ShipRoleInstanceTest, RefilledNeighbourStopsCounting) {
     EXPECT_EQ(c->GetChainCount(), 0);
 }
 
-// A lit bomb counts 3, 2, 1, 0 over the moves, and one second after 0 the level is lost (1).
+// A lit bomb counts 3, 2, 1, 0 over the moves, and one second after 0 the level is lost (1),
+// reported once to the analytics.
 TEST_F(ShipRoleInstanceTest, BombCountsDownAndLoses) {
+    RecordingJournal journal;
+    Zintra::EventJournal::Installation recording(&journal);
     ShipRole bomb{1};
     bomb.bombTimer = 3;
     Play(LevelBuilder(5, 2)
@@ -137,6 +141,7 @@ TEST_F(ShipRoleInstanceTest, BombCountsDownAndLoses) {
     EXPECT_FALSE(b->Shown("bombSprite"));
     Driver().StepSeconds(2);
     EXPECT_EQ(screens.Count("fail1"), 1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"1030001 FailedGame"}));
 }
 
 // Tapping a lit bomb away removes it; a bomb with no neighbour at the start never shows.
