@@ -44,7 +44,7 @@ TEST_F(ShipFailViewTest, FullWaitLineShowsReasonRestartsAndCloses) {
     for (int x = 0; x < 7; ++x) ASSERT_TRUE(TapRole(x, 0)) << x;
     ASSERT_TRUE(FailShown());
     EXPECT_EQ(ShipFailView::failResultIdx, 0);
-    EXPECT_EQ(journal.Count(1030001), 1);  // FailedGame
+    EXPECT_EQ(Sent("1030001 FailedGame"), 1);
     EXPECT_EQ(UiText("Canvas/ShipFailView/OpenAnim/bg/FailTip"),
               "No moves left! The board is stuck.");
     ASSERT_TRUE(TapUi(Driver(), "Canvas/ShipFailView/OpenAnim/bg/TryAgain"));
@@ -68,7 +68,7 @@ TEST_F(ShipFailViewTest, BombShowsReasonAndRestarts) {
     ASSERT_TRUE(TapRole(0, 0));
     ASSERT_TRUE(FailShown());
     EXPECT_EQ(ShipFailView::failResultIdx, 1);
-    EXPECT_EQ(journal.Count(1030001), 1);
+    EXPECT_EQ(Sent("1030001 FailedGame"), 1);
     EXPECT_EQ(UiText("Canvas/ShipFailView/OpenAnim/bg/FailTip"), "Boom! A bomb went off.");
     ASSERT_TRUE(TapUi(Driver(), "Canvas/ShipFailView/OpenAnim/bg/TryAgain"));
     Driver().StepFrames(3);

@@ -100,14 +100,14 @@ TEST_F(ShipFinishViewTest, WinPaysTheMultiplierAndGoesBackToStart) {
     ASSERT_TRUE(TapUi(Driver(), "Canvas/ShipFinishView/ContinueAnim/Continue"));
     EXPECT_FALSE(view.ArrowMoving());
     EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 175);
-    EXPECT_EQ(journal.Count(1030000), 1);  // FinishGame, as the screen opened
-    EXPECT_EQ(journal.Count(1000016), 1);  // ShipGameMultCoin
+    EXPECT_EQ(Sent("1030000 FinishGame"), 1);  // as the screen opened
+    EXPECT_EQ(Sent("1000016 ShipGameMultCoin"), 1);
     // A second tap, on either button, pays nothing more.
     view.OnClickContinue();
     view.OnClickRewardContinue();
     EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 175);
-    EXPECT_EQ(journal.Count(1000016), 1);
-    EXPECT_EQ(journal.Count(1000017), 0);
+    EXPECT_EQ(Sent("1000016 ShipGameMultCoin"), 1);
+    EXPECT_EQ(Sent("1000017 ShipFinishGoOn"), 0);
     ASSERT_TRUE(Driver().StepUntil([] { return SceneManager::ActiveSceneName() == "Start"; }, 5));
     EXPECT_TRUE(PlayerInfoCtrl::ShipHasDoneOneLevel);
     EXPECT_EQ(Logs().Count(LogLevel::Error), 0);
@@ -121,7 +121,7 @@ TEST_F(ShipFinishViewTest, PlainContinuePaysOnce) {
     ASSERT_TRUE(TapUi(Driver(), "Canvas/ShipFinishView/ContinueAnim/NoThanks"));
     EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 25);
     EXPECT_TRUE(view.Clicked());
-    EXPECT_EQ(journal.Count(1000017), 1);  // ShipFinishGoOn
+    EXPECT_EQ(Sent("1000017 ShipFinishGoOn"), 1);
     Driver().StepSeconds(0.9);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "ShipGame");  // the coins are still flying
     ASSERT_TRUE(Driver().StepUntil([] { return SceneManager::ActiveSceneName() == "Start"; }, 5));

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -160,4 +161,8 @@ std::string ShipScreensFixture::UiText(const std::string& path) {
 bool ShipScreensFixture::UiShown(const std::string& path) {
     GameObject* o = Ui(path);
     return o && o->ActiveInHierarchy();
+}
+
+int ShipScreensFixture::Sent(const std::string& line) const {
+    return static_cast<int>(std::count(journal.lines.begin(), journal.lines.end(), line));
 }

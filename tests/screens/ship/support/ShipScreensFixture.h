@@ -4,8 +4,8 @@
 // is given as rows of cells ("." floor, a digit: a passenger of that colour, "B<d>": a bomb
 // passenger of colour d with timer 1) and the ships (colour, seats); each level record pays
 // the coins and crystals given. Tap helpers send the puzzle the taps a player makes.
-#include "bridge/EventJournal.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingJournal.h"
 #include "support/ResourcesRoot.h"
 
 #include <string>
@@ -26,23 +26,6 @@ struct ShipTestLevel {
 struct ShipScreensRoot {
     ShipScreensRoot();
     ResourcesRoot dir;
-};
-
-// The numbered analytics events sent, in order.
-class RecordingJournal : public Zintra::IEventJournal {
-public:
-    void RecordBehaviour(std::int32_t behId, const std::string& desc,
-                         const Zintra::UserInfo&) override {
-        events.emplace_back(behId, desc);
-    }
-    void RecordTrigger(const std::string&, const std::vector<std::string>&,
-                       const Zintra::UserInfo&) override {}
-    int Count(std::int32_t id) const {
-        int n = 0;
-        for (const auto& e : events) n += e.first == id;
-        return n;
-    }
-    std::vector<std::pair<std::int32_t, std::string>> events;
 };
 
 class ShipScreensFixture : private ShipScreensRoot, public EngineFixture {
@@ -68,6 +51,8 @@ protected:
     static std::string UiText(const std::string& path);
     static bool UiShown(const std::string& path);
     std::string Root() const { return dir.Path(); }
+    // How many times the analytics line ("<id> <description>") was sent.
+    int Sent(const std::string& line) const;
 
     RecordingJournal journal;
     Zintra::EventJournal::Installation journalInstalled{&journal};
