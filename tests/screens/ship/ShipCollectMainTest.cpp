@@ -9,6 +9,7 @@
 #include "screens/ship/ShipCollectCrystalFlyParent.h"
 #include "screens/ship/ShipCollectGet.h"
 #include "screens/ship/ShipCollectNewView.h"
+#include "screens/ship/ShipCollectView.h"
 #include "support/EngineFixture.h"
 #include "support/TapUi.h"
 
@@ -101,15 +102,21 @@ TEST_F(ShipCollectMainTest, NoCrystalsClosesAtOnce) {
     EXPECT_FALSE(PlayerInfoCtrl::ShipHasDoneOneLevel);
 }
 
-// Opened without a won level (from the island button) the ship does not pour.
+// Opened without a won level (from the island button) the ship does not pour; the album
+// button opens the album.
 TEST_F(ShipCollectMainTest, NoPourWithoutAWin) {
     Won(12);
     PlayerInfoCtrl::ShipHasDoneOneLevel = false;
     ShipCollectMain* main = Open();
     ASSERT_NE(main, nullptr);
-    Driver().TouchBegin(Ship());
+    const glm::vec2 ship = Ship();
+    Driver().TouchBegin(ship);
     Driver().StepSeconds(0.5);
     EXPECT_FALSE(main->Emitting());
+    Driver().TouchEnd(ship);
+    Driver().StepFrame();
+    ASSERT_TRUE(TapUi(Driver(), "Canvas/ShipCollectGet/Content/CollectBtn"));
+    EXPECT_NE(ShipCollectView::Instance(), nullptr);
 }
 
 // The counter drops by a twentieth of the picture's need per crystal sent (75 -> 3).
