@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Random.h"
 #include "platform/ui/TemplateSource.h"
 #include "screens/ship/ShipCollectCrystalFly.h"
 
@@ -33,9 +34,7 @@ Routine ShipCollectCrystalFlyParent::Emit() {
         if (onEmitted) onEmitted();
         copy->SetActive(true);
         crystalObjList.emplace_back(copy);
-        // A small fixed-seed generator: the same press always sends the same spray.
-        randomState = randomState * 1664525u + 1013904223u;
-        const float r = bornXMin + (bornXMax - bornXMin) * ((randomState >> 8) / 16777216.0f);
+        const float r = Random::Range(bornXMin, bornXMax);
         copy->transform().SetLocalPosition({r, 0, 0});
         if (auto* fly = copy->GetComponent<ShipCollectCrystalFly>()) {
             fly->SetTarget(targetPos, this);

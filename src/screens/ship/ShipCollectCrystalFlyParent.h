@@ -43,5 +43,4 @@ private:
     bool show = false;
     RoutineHandle showCoroutine;
     std::vector<Handle<GameObject>> crystalObjList;
-    unsigned randomState = 0x2545F491u;
 };
