@@ -6,6 +6,8 @@
 #include "progress/PlayerInfoCtrl.h"
 #include "progress/ProfileStore.h"
 
+#include <algorithm>
+
 namespace {
 // Cups count from the sixth main level on (stored level 5 after the win's raise).
 constexpr int kLastLevelWithoutCups = 4;
@@ -87,7 +89,8 @@ std::optional<LevelData> CollectActData::GetCollectActLevelData(int index) {
 float CollectActData::GetProgRate() {
     const std::optional<LevelData> stage = CurLevelData();
     if (!stage || stage->conditionNum <= 0) return 1.0f;
-    return curProg / static_cast<float>(stage->conditionNum);
+    // Stored progress beyond the stage (a save from another activity table) shows a full bar.
+    return std::clamp(curProg / static_cast<float>(stage->conditionNum), 0.0f, 1.0f);
 }
 
 void CollectActData::SetCurLevelRate() {

@@ -47,7 +47,8 @@ int PictureCollection::GetCurLevelCondition(const State& s, const Binding& b) {
 float PictureCollection::GetProgRate(const State& s, const Binding& b) {
     const int need = GetCurLevelCondition(s, b);
     if (need <= 0) return 1.0f;  // a picture that needs nothing is full
-    return s.hasCollectedCount / static_cast<float>(need);
+    // A stored count beyond the need (a save from a longer album) shows a full picture.
+    return std::clamp(s.hasCollectedCount / static_cast<float>(need), 0.0f, 1.0f);
 }
 
 void PictureCollection::CalculateProgress(State& s, const Binding& b) {

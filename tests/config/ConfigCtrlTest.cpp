@@ -184,6 +184,31 @@ TEST_F(ConfigCtrlRewriteTest, MalformedReloadKeepsThePreviousRecord) {
     EXPECT_EQ(ConfigCtrl::GetLevelCount(), 2);
 }
 
+TEST_F(ConfigCtrlRewriteTest, NumbersTheFieldCannotHoldAreRefused) {
+    // A number beyond the field's type is a malformed file like a text in its place: converting
+    // it would be undefined. The level loaded before stays.
+    Write("Config/Levels/Levels/a", R"({"Buses":[{"Color":[2],"SeatType":[0]}],"OriginList":[2]})");
+    ASSERT_TRUE(ConfigCtrl::LoadLevelCfg("Levels", "a"));
+    const char* const tooBig[] = {
+        R"({"Buses":[{"Color":[44444444444444444445],"SeatType":[0]}]})",  // beyond 64 bits
+        R"({"Buses":[{"Color":[1e20],"SeatType":[0]}]})",
+        R"({"Buses":[{"TunnelType":-3000000000}]})",
+        R"({"OriginList":[4294967297]})",
+        R"({"Buses":[{"TunnelType":2.5e9}]})",
+    };
+    for (const char* text : tooBig) {
+        Write("Config/Levels/Levels/b", text);
+        EXPECT_FALSE(ConfigCtrl::LoadLevelCfg("Levels", "b")) << text;
+        ASSERT_TRUE(ConfigCtrl::levelCfg.has_value());
+        EXPECT_EQ(ConfigCtrl::levelCfg->OriginList, std::vector<int>{2}) << text;
+    }
+    EXPECT_EQ(Logs().Count(LogLevel::Error, "Config/Levels/Levels/b is malformed"), 5);
+    // At the edges of the type the numbers still load.
+    Write("Config/Levels/Levels/b", R"({"OriginList":[2147483647,-2147483648,3.0]})");
+    ASSERT_TRUE(ConfigCtrl::LoadLevelCfg("Levels", "b"));
+    EXPECT_EQ(ConfigCtrl::levelCfg->OriginList, (std::vector<int>{2147483647, -2147483648, 3}));
+}
+
 TEST_F(ConfigCtrlRewriteTest, EveryLoaderSurvivesBadAndMissingFiles) {
     // For each file: a good load is cached; a truncated, non-object or mistyped file and then a
     // missing one each fail with one error naming it (the two albums stay silent when missing),

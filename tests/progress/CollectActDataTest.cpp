@@ -120,4 +120,10 @@ TEST_F(CollectActDataTest, LevelStartLoadsTheMainIndex) {
     EXPECT_TRUE(ConfigCtrl::totalCfg);
 }
 
+TEST_F(CollectActDataTest, StoredProgressBeyondTheStageShowsAFullBar) {
+    // "0-999" over a 3-cup stage (a save from another activity table): the bar is full.
+    Load(0, 999);
+    EXPECT_FLOAT_EQ(CollectActData::GetProgRate(), 1.0f);
+}
+
 }  // namespace

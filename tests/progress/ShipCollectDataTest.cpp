@@ -109,4 +109,11 @@ TEST_F(ShipCollectDataTest, PresentingTheNewestPictureReachesTheCloudSave) {
     }
 }
 
+TEST_F(ShipCollectDataTest, AStoredCountBeyondThePictureShowsItFull) {
+    // "0-200" over a 20-crystal island (a save from a longer album): the bar is full, not ten
+    // times full.
+    StartAt(0, 200, 0);
+    EXPECT_FLOAT_EQ(ShipCollectData::GetProgRate(), 1.0f);
+}
+
 }  // namespace

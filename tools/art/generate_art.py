@@ -578,6 +578,7 @@ def main():
     collections()
     ship_screens_art.draw(sys.modules[__name__])
     sounds()
+    __import__("start_art").generate(sys.modules[__name__])
     print(f"wrote {len(written)} files under {ROOT}")
 
 

@@ -4,13 +4,6 @@
 #include "screens/main/GetItemView.h"
 #include "screens/main/RewardView.h"
 #include "screens/main/SettingView.h"
-#include "screens/main/StartView.h"
-
-StartView* StartView::Instance() {
-    return nullptr;
-}
-void StartView::SetPlayerCommonInfo() {}
-void StartView::SetCoinInfo() {}
 
 void GetItemView::OpenView() {
     Log::Info("GetItemView: not built yet");
