@@ -216,8 +216,9 @@ def finish_view():
         node("Ship", rt((300, 190), (0, 250)), [image("ShipSkin/Main/0", preserveAspect=True)]),
     ])
     write("UI/GameScene/Ship/ShipFinishView", screen("ShipFinishView", "ShipFinishView", [
-        panel, mid, rate, cont, coin_box((0, -60)),
-        node("CoinFlyTarget", rt((10, 10), (-80, 642))),
+        # The coin box every menu shows; the coins land on its icon.
+        panel, mid, rate, cont, {"name": "CoinInfo", "template": "UI/Common/CoinInfo"},
+        node("CoinFlyTarget", rt((10, 10), (111, 622))),
     ] + coins))
 
 

@@ -12,6 +12,7 @@
 #include "progress/CloudSaveNotices.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "progress/ShipCollectData.h"
+#include "screens/main/CoinBox.h"
 #include "screens/ship/ShipFinishCoinFly.h"
 #include "screens/ship/ShipViewParts.h"
 #include "shell/AudioManager.h"
@@ -92,6 +93,8 @@ void ShipFinishView::Awake() {
     if (RectTransform* rt = arrowRect.Get()) arrow.x = rt->AnchoredPosition().x;
     Bind("OnClickContinue", [this] { OnClickContinue(); });
     Bind("OnClickRewardContinue", [this] { OnClickRewardContinue(); });
+    // The coin box opens the shop on the menus; a result screen leads only onwards.
+    Bind("OnClickCoin", [] {});
 }
 
 void ShipFinishView::Start() {
