@@ -62,7 +62,13 @@ void BoardBuilder::Bind() {
 }
 
 void BoardBuilder::SetBusSkin() {
-    const std::string skin = "Prefab/Skin/" + std::to_string(BusServices::CurUseSkinIndex());
+    std::string skin = "Prefab/Skin/" + std::to_string(BusServices::CurUseSkinIndex());
+    // A skin whose buses were never shipped would leave the board empty: the first skin's buses
+    // play instead.
+    if (!Resources::Exists(skin + "/0") && Resources::Exists("Prefab/Skin/0/0")) {
+        Log::Error("GameLogic: {} has no bus templates; the buses wear skin 0", skin);
+        skin = "Prefab/Skin/0";
+    }
     for (int t = 0; t < 3; ++t) {
         busOrigin[t] = skin + "/" + std::to_string(t);
         if (!Resources::Exists(busOrigin[t]))

@@ -9,6 +9,7 @@
 #include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
+#include "progress/PlayerInfoCtrl.h"
 
 #include <set>
 
@@ -99,5 +100,15 @@ TEST_F(BoardBuilderTest, BusColoursSeenOutliveTheScene) {
     BoardBuilder::ResetStatics();
     EXPECT_TRUE(BoardBuilder::LevelHasBusColorList().empty());
     EXPECT_EQ(BoardBuilder::Mapping().realColor[3], 3);
+}
+
+// A skin in use whose bus templates are not shipped: one error line, and the buses of the
+// first skin play instead of an empty board.
+TEST_F(BoardBuilderTest, SkinWithoutBusesFallsBackToTheFirst) {
+    PlayerInfoCtrl::SaveCurUseSkinIndex(5);
+    StartLevel(kPairs);
+    EXPECT_EQ(BusesInScene(), 4);
+    EXPECT_EQ(Logs().Count(LogLevel::Error, "Prefab/Skin/5 has no bus templates"), 1);
+    EXPECT_EQ(Logs().Count(LogLevel::Error, "is missing"), 0);
 }
 }  // namespace

@@ -11,12 +11,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "support/BusBot.h"
-#include "support/ResourcesRoot.h"
+#include "support/MainLevel.h"
 
 #include <algorithm>
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 int RecordingScreens::Count(const std::string& key) const {
     return static_cast<int>(std::count(messages.begin(), messages.end(), key));
@@ -31,30 +28,13 @@ HeadlessDriver::Options BusOptions() {
 }  // namespace
 
 const std::string& BusFixtureResourcesRoot() {
-    // The shipped resources, with Config's level index and level folder taken from the fixtures.
-    static const std::unique_ptr<ResourcesRoot> root =
-        ResourcesRoot::WithMainLevels(fs::path(BUSPIER_TEST_FIXTURES) / "bus" / "Config");
-    return root->Path();
+    return MainLevelsResourcesRoot();
 }
 
 BusPlayFixture::BusPlayFixture() : EngineFixture(BusOptions()) {}
 
 GameLogic& BusPlayFixture::StartLevel(int levelIndex, bool randomColors) {
-    PlayerInfoCtrl::SaveLevel(levelIndex);
-    EXPECT_TRUE(Driver().LoadScene("Game"));
-    GameLogic* logic = GameLogic::Instance();
-    EXPECT_NE(logic, nullptr);
-    logic->SetUseRandomColor(randomColors);
-    // The first frame builds the board; the queue walks in after 0.1 s.
-    Driver().StepFrame();
-    StepUntil(
-        [&] {
-            const auto& queue = logic->Queue();
-            return !queue.empty() && !queue.front()->move && queue.front()->animState == 0 &&
-                   Time::Now() > 0.2;
-        },
-        10);
-    return *logic;
+    return *StartMainLevel(Driver(), levelIndex, randomColors);
 }
 
 GameLogic& BusPlayFixture::Logic() {

@@ -579,6 +579,7 @@ def main():
     ship_screens_art.draw(sys.modules[__name__])
     sounds()
     __import__("start_art").generate(sys.modules[__name__])
+    __import__("game_screens_art").draw(sys.modules[__name__])
     print(f"wrote {len(written)} files under {ROOT}")
 
 

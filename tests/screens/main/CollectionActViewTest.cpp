@@ -74,7 +74,7 @@ TEST_F(CollectionActViewTest, TheBackKeyClosesIt) {
     ASSERT_NE(view, nullptr);
     CollectionActView::OpenView();
     EXPECT_EQ(CollectionActView::Instance(), view);
-    EXPECT_EQ(GameObject::Find("Canvas")->ChildCount(), 2);  // the start screen and this one
+    EXPECT_EQ(GameObject::Find("Canvas")->GetComponentsInChildren<CollectionActView>().size(), 1u);
     EXPECT_TRUE(view->OnBack());
     Driver().StepFrames(1);
     EXPECT_EQ(CollectionActView::Instance(), nullptr);

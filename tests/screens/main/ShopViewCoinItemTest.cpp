@@ -32,8 +32,7 @@ TEST_F(ShopViewCoinItemTest, FreeCoinsOncePerDayAcrossMidnight) {
     EXPECT_THAT(TextAt(Item("Btn/TimeText")), testing::AnyOf("2m 0s", "1m 59s"));
     ASSERT_TRUE(Tap(Item("Btn")));  // the same day: nothing
     EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 150);
-    const std::vector<std::pair<int, std::string>> sent = {{1000006, "GetFreeCoin"}};
-    EXPECT_EQ(journal.behaviours, sent);
+    EXPECT_EQ(journal.lines, std::vector<std::string>{"1000006 GetFreeCoin"});
 
     Driver().StepSeconds(125);  // past midnight
     ASSERT_TRUE(Shown(Item("Btn/BtnText")));

@@ -50,7 +50,7 @@ TEST_F(SkinViewItemTest, BuyingAndEquippingASkin) {
     for (const Case& c : {Case{4000, true}, Case{3999, false}}) {
         Prefs::SetInt("SkinIndexState5", 0);
         Prefs::SetInt("CurUseSkinIndex", 0);
-        journal.behaviours.clear();
+        journal.lines.clear();
         OpenSkins(c.coins);
         ASSERT_TRUE(Tap(Entry(5, "Btn")));
         EXPECT_EQ(PlayerInfoCtrl::GetSkinState(5) == SkinState::IsUnlock, c.bought) << c.coins;
@@ -59,9 +59,7 @@ TEST_F(SkinViewItemTest, BuyingAndEquippingASkin) {
         EXPECT_EQ(TextAt("Common/TopInfo/CoinInfo/CoinCount"), c.bought ? "0" : "3999");
         EXPECT_EQ(Preview(), "skin_icon_5");  // a tapped entry is previewed either way
         if (c.bought) {
-            const std::vector<std::pair<int, std::string>> sent = {
-                {1041005, "UnlockMainGameSkin5"}};
-            EXPECT_EQ(journal.behaviours, sent);
+            EXPECT_EQ(journal.lines, std::vector<std::string>{"1041005 UnlockMainGameSkin5"});
             EXPECT_EQ(TextAt(Entry(5, "Btn/BtnText")), "Use");
             ASSERT_TRUE(Tap(Entry(5, "Btn")));
             EXPECT_EQ(PlayerInfoCtrl::GetCurUseSkinIndex(), 5);
@@ -69,7 +67,7 @@ TEST_F(SkinViewItemTest, BuyingAndEquippingASkin) {
             EXPECT_FALSE(Shown(Entry(0, "Btn/Gou")));
             EXPECT_EQ(TextAt(Entry(0, "Btn/BtnText")), "Use");
         } else {
-            EXPECT_TRUE(journal.behaviours.empty());
+            EXPECT_TRUE(journal.lines.empty());
             EXPECT_TRUE(Logs().Contains("Not enough coins!") ||
                         ScreenParts::ShownText(GameObject::Find(
                             "Canvas/TopLayerView/FloatingBg/Text")) == "Not enough coins!");

@@ -1,7 +1,6 @@
 #pragma once
 // StartScreenFixture: the "Start" scene loaded headless over a profile the test chose, with a
 // journal that keeps the analytics the screens send. Helpers read what a player sees.
-#include "bridge/EventJournal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/Prefs.h"
@@ -9,23 +8,13 @@
 #include "screens/main/ScreenParts.h"
 #include "screens/main/StartView.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingJournal.h"
 #include "support/TapUi.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-class RecordingJournal : public Zintra::IEventJournal {
-public:
-    std::vector<std::pair<int, std::string>> behaviours;
-    void RecordBehaviour(std::int32_t id, const std::string& desc,
-                         const Zintra::UserInfo&) override {
-        behaviours.emplace_back(id, desc);
-    }
-    void RecordTrigger(const std::string&, const std::vector<std::string>&,
-                       const Zintra::UserInfo&) override {}
-};
 
 class StartScreenFixture : public EngineFixture {
 protected:

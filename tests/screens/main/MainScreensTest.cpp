@@ -1,0 +1,80 @@
+#include "screens/main/MainScreens.h"
+
+#include "GameScreensFixture.h"
+#include "bus/BusServices.h"
+#include "bus/GameLogic.h"
+#include "platform/core/Scene.h"
+#include "progress/PlayerInfoCtrl.h"
+#include "screens/main/FailView.h"
+#include "screens/main/FinishView.h"
+#include "screens/main/GameSceneView.h"
+#include "screens/main/ReturnConfirmView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class MainScreensTest : public GameScreensFixture {
+protected:
+    bool InStart() { return SceneManager::ActiveSceneName() == "Start"; }
+};
+
+// The "Game" scene puts its screens in the board's seam while it lives, and takes them out
+// when it ends.
+TEST_F(MainScreensTest, InstalledWhileTheGameSceneLives) {
+    EXPECT_FALSE(GameScreens::IsInstalled());
+    StartLevel(kBenchLevel);
+    EXPECT_TRUE(GameScreens::IsInstalled());
+    EXPECT_NE(GameSceneView::Instance(), nullptr);
+    EXPECT_EQ(Logs().Count(LogLevel::Info, "GameScreens: open"), 0);
+    ASSERT_TRUE(Driver().LoadScene("Start"));
+    EXPECT_FALSE(GameScreens::IsInstalled());
+}
+
+// Win -> finish screen -> continue -> the start scene -> the next level is the one played.
+TEST_F(MainScreensTest, WinContinueNextLevel) {
+    StartLevel(kPairsLevel);
+    ASSERT_TRUE(PlayUntil([] { return FinishView::Instance() != nullptr; }));
+    Driver().StepFrame();
+    ASSERT_TRUE(Tap("Canvas/FinishView/Continue"));
+    ASSERT_TRUE(StepUntil([&] { return InStart(); }, 5));
+    EXPECT_EQ(PlayerInfoCtrl::GetSavedLevel(), kPairsLevel + 1);
+    EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 20);
+    ASSERT_TRUE(Driver().LoadScene("Game"));
+    Driver().StepFrame();
+    EXPECT_EQ(BusServices::CurLevel(), kPairsLevel + 1);
+    EXPECT_EQ(TextAt("Canvas/GameSceneView/Top/LevelText"), "LEVEL 4");
+}
+
+// Loss -> fail screen -> keep playing (video, as often as it takes) -> the level is won.
+TEST_F(MainScreensTest, LossKeepPlayingWin) {
+    GameLogic& logic = StartLevel(kRowLevel);
+    for (int piece = 0; piece < 8 && !logic.FailPending(); ++piece) SendBus(piece);
+    ASSERT_TRUE(StepUntil([] { return FailView::Instance() != nullptr; }, 3));
+    int keptPlaying = 0;
+    while (FailView::Instance() && keptPlaying < 4) {
+        Driver().StepFrame();
+        ASSERT_TRUE(Tap("Canvas/FailView/OpenAnim/bg/RightBtn"));
+        ++keptPlaying;
+        Driver().StepFrame();
+        EXPECT_EQ(FailView::Instance(), nullptr);
+        ASSERT_TRUE(PlayUntil(
+            [] { return FinishView::Instance() != nullptr || FailView::Instance() != nullptr; }));
+    }
+    ASSERT_NE(FinishView::Instance(), nullptr);
+    Driver().StepFrame();
+    EXPECT_EQ(PlayerInfoCtrl::GetSavedLevel(), kRowLevel + 1);
+    EXPECT_EQ(Events("1000014 RelifeGame"), keptPlaying);
+}
+
+// Back key -> return confirmation -> give up: back at the start scene, the level not won.
+TEST_F(MainScreensTest, BackKeyGiveUp) {
+    PlayerInfoCtrl::SetContinuousWin(3);
+    StartLevel(kBenchLevel);
+    ASSERT_TRUE(GameSceneView::Instance()->OnBack());
+    Driver().StepFrame();
+    ASSERT_TRUE(Tap("Canvas/ReturnConfirmView/Panel/RightBtn"));
+    ASSERT_TRUE(StepUntil([&] { return InStart(); }, 1));
+    EXPECT_EQ(PlayerInfoCtrl::GetSavedLevel(), kBenchLevel);
+    EXPECT_EQ(PlayerInfoCtrl::GetContinuousWin(), 0);
+}
+}  // namespace
