@@ -190,7 +190,7 @@ def unlock_role_type_view():
 
 def finish_view():
     coins = [node(f"FlyCoin{i}", rt((70, 70), (0, -330)),
-                  [image("Coin"), {"type": "ShipFinishCoinFly"}], active=False) for i in range(6)]
+                  [image("Coin"), {"type": "FinishCoinFly"}], active=False) for i in range(6)]
     rate = node("RateBg", rt((560, 90), (0, -250)), [image("ShipRateBar")], [
         node("Arrow", rt((60, 70), (-256, 55)), [image("ShipRateArrow")])], active=False)
     mid = node("Mid", rt((600, 260), (0, -60)), [], [

@@ -13,7 +13,7 @@
 #include "progress/PlayerInfoCtrl.h"
 #include "progress/ShipCollectData.h"
 #include "screens/main/CoinBox.h"
-#include "screens/ship/ShipFinishCoinFly.h"
+#include "screens/main/FinishCoinFly.h"
 #include "screens/ship/ShipViewParts.h"
 #include "shell/AudioManager.h"
 
@@ -82,7 +82,7 @@ void ShipFinishView::Awake() {
     for (int i = 0; i < kFlyCoins; ++i) {
         GameObject* coin = o.FindChild("FlyCoin" + std::to_string(i));
         if (!coin) continue;
-        flyCoins[i] = coin->GetComponent<ShipFinishCoinFly>();
+        flyCoins[i] = coin->GetComponent<FinishCoinFly>();
         coin->SetActive(false);
     }
     if (GameObject* target = o.FindChild("CoinFlyTarget"))
@@ -170,7 +170,7 @@ void ShipFinishView::PayCoins(float rate) {
         return;
     }
     for (int i = 0; i < kFlyCoins; ++i) {
-        if (ShipFinishCoinFly* coin = flyCoins[i].Get()) {
+        if (FinishCoinFly* coin = flyCoins[i].Get()) {
             const bool isLast = i == last;
             coin->SetData(flyTarget, flyStartPos[i], isLast, [this, isLast] {
                 if (isLast) IconFlyDone();
@@ -184,7 +184,7 @@ void ShipFinishView::PayCoins(float rate) {
 Routine ShipFinishView::ReleaseCoins() {
     for (FlyCoinIdx = 0; FlyCoinIdx < kFlyCoins; ++FlyCoinIdx) {
         co_await WaitSeconds(kCoinGapSeconds);
-        if (ShipFinishCoinFly* coin = flyCoins[FlyCoinIdx].Get())
+        if (FinishCoinFly* coin = flyCoins[FlyCoinIdx].Get())
             coin->gameObject().SetActive(true);
     }
 }

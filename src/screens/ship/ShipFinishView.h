@@ -18,7 +18,7 @@
 
 class GameObject;
 class RectTransform;
-class ShipFinishCoinFly;
+class FinishCoinFly;
 
 class ShipFinishView final : public UiBehaviour {
 public:
@@ -73,7 +73,7 @@ private:
     Handle<GameObject> crystalText;
     Handle<GameObject> coinCount;
     Handle<RectTransform> arrowRect;
-    std::array<Handle<ShipFinishCoinFly>, kFlyCoins> flyCoins;
+    std::array<Handle<FinishCoinFly>, kFlyCoins> flyCoins;
     glm::vec2 flyTarget{0};
     std::optional<ShipTotalConfigData::LevelData> LevelData;
     int FlyCoinIdx = 0;

@@ -9,7 +9,6 @@
 #include "screens/ship/ShipCollectView.h"
 #include "screens/ship/ShipCollectViewItem.h"
 #include "screens/ship/ShipFailView.h"
-#include "screens/ship/ShipFinishCoinFly.h"
 #include "screens/ship/ShipFinishView.h"
 #include "screens/ship/ShipGameSceneView.h"
 #include "screens/ship/ShipReturnConfirmView.h"
@@ -22,7 +21,6 @@ void RegisterShipScreensComponents() {
     ComponentRegistry::Register<ShipGameSceneView>("ShipGameSceneView");
     ComponentRegistry::Register<ShipTipsView>("ShipTipsView");
     ComponentRegistry::Register<ShipFinishView>("ShipFinishView");
-    ComponentRegistry::Register<ShipFinishCoinFly>("ShipFinishCoinFly");
     ComponentRegistry::Register<ShipFailView>("ShipFailView");
     ComponentRegistry::Register<ShipReturnConfirmView>("ShipReturnConfirmView");
     ComponentRegistry::Register<ShipUnlockRoleTypeView>("ShipUnlockRoleTypeView");
