@@ -1,19 +1,10 @@
 #include "screens/ship/ShipCollectGet.h"
 
-#include "platform/core/StaticState.h"
-#include "screens/ship/ShipViewParts.h"
-
-namespace {
-Handle<ShipCollectGet>& Slot() {
-    static Handle<ShipCollectGet> slot;
-    return slot;
-}
-[[maybe_unused]] const bool joined = StaticState::Join("ShipCollectGet", [] { Slot().Reset(); });
-}  // namespace
+#include "screens/main/ScreenSlot.h"
+#include "screens/main/ViewParts.h"
 
 ShipCollectGet* ShipCollectGet::Instance() {
-    ShipCollectGet* v = Slot().Get();
-    return v && !ShipViewParts::Closing(*v) ? v : nullptr;
+    return ScreenSlot<ShipCollectGet>::Get();
 }
 
 GameObject* ShipCollectGet::myView() {
@@ -22,13 +13,13 @@ GameObject* ShipCollectGet::myView() {
 }
 
 ShipCollectGet* ShipCollectGet::OpenView() {
-    return ShipViewParts::OpenOnce(Slot(), kPath);
+    return ScreenSlot<ShipCollectGet>::Open();
 }
 
 void ShipCollectGet::CloseView() {
-    ShipViewParts::CloseOnce(Slot());
+    ScreenSlot<ShipCollectGet>::Close();
 }
 
 void ShipCollectGet::OnDestroy() {
-    if (Slot().Get() == this) Slot().Reset();
+    ScreenSlot<ShipCollectGet>::Forget(this);
 }

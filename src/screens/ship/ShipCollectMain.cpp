@@ -8,13 +8,14 @@
 #include "platform/ui/RectTransform.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "progress/ShipCollectData.h"
+#include "screens/main/ScreenSlot.h"
 #include "screens/main/StartView.h"
+#include "screens/main/ViewParts.h"
 #include "screens/ship/ShipCollectCrystalFlyParent.h"
 #include "screens/ship/ShipCollectGet.h"
 #include "screens/ship/ShipCollectNewView.h"
 #include "screens/ship/ShipCollectView.h"
 #include "screens/ship/ShipStartView.h"
-#include "screens/ship/ShipViewParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,28 +48,28 @@ void RefreshMenus() {
 
 ShipCollectMain* ShipCollectMain::Instance() {
     ShipCollectMain* v = Slot().Get();
-    return v && !ShipViewParts::Closing(*v) ? v : nullptr;
+    return v && !v->IsDestroying() ? v : nullptr;
 }
 
 void ShipCollectMain::Awake() {
     Slot() = this;
     GameObject& o = gameObject();
-    buildingNode = ShipViewParts::Need(o, "Building", kScreen);
-    shipNode = ShipViewParts::Need(o, "Ship", kScreen);
-    CrystalGuideFinger = ShipViewParts::Need(o, "Ship/Finger", kScreen);
-    imageAnim = ShipViewParts::Need(o, "ImageAnim", kScreen);
+    buildingNode = ViewParts(o, kScreen).Find("Building");
+    shipNode = ViewParts(o, kScreen).Find("Ship");
+    CrystalGuideFinger = ViewParts(o, kScreen).Find("Ship/Finger");
+    imageAnim = ViewParts(o, kScreen).Find("ImageAnim");
     if (GameObject* ship = shipNode.Get()) {
-        offsetRect = ShipViewParts::Need(*ship, "ScaleRate/Offset", kScreen);
-        CountBg = ShipViewParts::Need(*ship, "ScaleRate/Offset/CountBg", kScreen);
-        crystalTran = ShipViewParts::Need(*ship, "ScaleRate/Offset/CrystalStart", kScreen);
-        carSkinImg = ShipViewParts::Need(*ship, "ScaleRate/Offset/CarImg", kScreen);
+        offsetRect = ViewParts(*ship, kScreen).Find("ScaleRate/Offset");
+        CountBg = ViewParts(*ship, kScreen).Find("ScaleRate/Offset/CountBg");
+        crystalTran = ViewParts(*ship, kScreen).Find("ScaleRate/Offset/CrystalStart");
+        carSkinImg = ViewParts(*ship, kScreen).Find("ScaleRate/Offset/CarImg");
         if (GameObject* bg = CountBg.Get())
-            crystalCountTxt = ShipViewParts::Need(*bg, "CrystalCount", kScreen);
+            crystalCountTxt = ViewParts(*bg, kScreen).Find("CrystalCount");
     }
     if (GameObject* b = buildingNode.Get()) {
-        collectImg = ShipViewParts::Need(*b, "Image", kScreen);
-        collectMask = ShipViewParts::Need(*b, "Image/Mask", kScreen);
-        collectProgText = ShipViewParts::Need(*b, "Image/ProgText", kScreen);
+        collectImg = ViewParts(*b, kScreen).Find("Image");
+        collectMask = ViewParts(*b, kScreen).Find("Image/Mask");
+        collectProgText = ViewParts(*b, kScreen).Find("Image/ProgText");
     }
     BindBool("OnPressCarImage", [this](bool down) { OnPressCarImage(down); });
     Bind("OnClickCollectBtn", [this] { OnClickCollectBtn(); });
@@ -79,7 +80,7 @@ void ShipCollectMain::Start() {
     tempFill = gettedFill = ShipCollectData::GetProgRate();
     DrawPicture();
     const int skin = std::clamp(PlayerInfoCtrl::GetShipCurUseSkinIndex(), 0, 8);
-    ShipViewParts::SetPathSprite(carSkinImg.Get(), "ShipSkin/Main/" + std::to_string(skin), true);
+    ViewParts::SetPicture(carSkinImg.Get(), "ShipSkin/Main/" + std::to_string(skin), true);
     if (GameObject* off = offsetRect.Get())
         if (auto* rt = off->GetComponent<RectTransform>())
             rt->SetAnchoredPosition(PublicConst::MainShipOffsetPos[skin]);
@@ -92,9 +93,9 @@ void ShipCollectMain::Start() {
 
 void ShipCollectMain::HideParts(bool show) {
     if (PlayerInfoCtrl::HasShowedCrystalGuide()) {
-        ShipViewParts::Show(CrystalGuideFinger.Get(), false);
+        ViewParts::Show(CrystalGuideFinger.Get(), false);
     } else {
-        ShipViewParts::Show(CrystalGuideFinger.Get(), !show);
+        ViewParts::Show(CrystalGuideFinger.Get(), !show);
         if (!show) PlayerInfoCtrl::SetShowedCrystalGuide();
     }
     if (show) OnPressCarImage(false);
@@ -103,18 +104,18 @@ void ShipCollectMain::HideParts(bool show) {
 void ShipCollectMain::FlushCrystalInfo() {
     crystalCount = ShipCollectData::collectedCount;
     if (crystalCount > 0) {
-        ShipViewParts::Show(CountBg.Get(), true);
+        ViewParts::Show(CountBg.Get(), true);
         crystalShowCount = crystalCount;
         stageCount = ShipCollectData::GetStageCount();
         perCrystalFlyMinusCount = ShipCollectData::GetCurLevelCondition() / kCrystalsPerPicture;
         totalMinusCount = 0;
         offsetCrystalShowCount = 0;
-        ShipViewParts::SetLabel(crystalCountTxt.Get(), "x" + std::to_string(crystalShowCount));
+        ViewParts::SetText(crystalCountTxt.Get(), "x" + std::to_string(crystalShowCount));
         return;
     }
     PlayerInfoCtrl::ShipHasDoneOneLevel = false;
     HideParts(true);
-    ShipViewParts::Show(CountBg.Get(), false);
+    ViewParts::Show(CountBg.Get(), false);
     RefreshMenus();
     ShipCollectGet::CloseView();
 }
@@ -127,9 +128,9 @@ void ShipCollectMain::DrawPicture() {
         return;
     }
     const std::string picture = "ShipCollectImage/" + std::to_string(entry->Id);
-    ShipViewParts::SetPathSprite(collectImg.Get(), picture);
-    ShipViewParts::SetLabel(collectProgText.Get(),
-                            std::to_string(static_cast<int>(std::floor(tempFill * 100))) + "%");
+    ViewParts::SetPicture(collectImg.Get(), picture, false);
+    ViewParts::SetText(collectProgText.Get(),
+                       std::to_string(static_cast<int>(std::floor(tempFill * 100))) + "%");
     if (Image* mask = collectMask ? collectMask->GetComponent<Image>() : nullptr)
         mask->SetFillAmount(1 - tempFill);
 }
@@ -214,8 +215,8 @@ void ShipCollectMain::StepFill(float dt) {
     tempFill = std::min(tempFill + dt * smoothSpeed, gettedFill);
     if (Image* mask = collectMask ? collectMask->GetComponent<Image>() : nullptr)
         mask->SetFillAmount(1 - tempFill);
-    ShipViewParts::SetLabel(collectProgText.Get(),
-                            std::to_string(static_cast<int>(std::floor(tempFill * 100))) + "%");
+    ViewParts::SetText(collectProgText.Get(),
+                       std::to_string(static_cast<int>(std::floor(tempFill * 100))) + "%");
     if (tempFill < offsetX) return;
     progSmooth = false;
     if (ShipCollectData::collectedCount <= 0 && offsetCrystalShowCount <= 0 &&
@@ -253,7 +254,7 @@ void ShipCollectMain::StepCounter(float dt) {
     const int whole = static_cast<int>(std::floor(crystalStepCount));
     crystalShowCount = std::max(0, std::max(offsetCrystalShowCount, crystalShowCount - whole));
     crystalStepCount -= static_cast<float>(whole);
-    ShipViewParts::SetLabel(crystalCountTxt.Get(), "x" + std::to_string(crystalShowCount));
+    ViewParts::SetText(crystalCountTxt.Get(), "x" + std::to_string(crystalShowCount));
     if (crystalShowCount == 0) {
         PlayFirst(CountBg.Get(), "Hide");
         if (ShipCollectCrystalFlyParent* e = cfp.Get()) e->SetShowFlyCrystal(false);
@@ -270,8 +271,8 @@ void ShipCollectMain::PresentNew() {
 void ShipCollectMain::ShowCollectImageAnim() {
     if (auto entry = ShipCollectData::CurLevelData()) {
         // The island's own picture of the entry joins the island.
-        ShipViewParts::SetPathSprite(imageAnim.Get(),
-                                     "ShipCollectImage/" + std::to_string(entry->Id));
+        ViewParts::SetPicture(imageAnim.Get(), "ShipCollectImage/" + std::to_string(entry->Id),
+                              false);
     }
     const float length = PlayFirst(&gameObject(), "NewImage");
     StartRoutine(RebuildLater(length));

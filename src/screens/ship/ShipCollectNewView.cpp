@@ -3,24 +3,18 @@
 #include "common/GameEnums.h"
 #include "platform/core/StaticState.h"
 #include "progress/ShipCollectData.h"
+#include "screens/main/ScreenSlot.h"
+#include "screens/main/ViewParts.h"
 #include "screens/ship/ShipCollectMain.h"
-#include "screens/ship/ShipViewParts.h"
 #include "shell/AudioManager.h"
 
 namespace {
-Handle<ShipCollectNewView>& Slot() {
-    static Handle<ShipCollectNewView> slot;
-    return slot;
-}
-[[maybe_unused]] const bool joined = StaticState::Join("ShipCollectNewView", [] {
-    Slot().Reset();
-    ShipCollectNewView::imgIndex = -1;
-});
+[[maybe_unused]] const bool joined =
+    StaticState::Join("ShipCollectNewView", [] { ShipCollectNewView::imgIndex = -1; });
 }  // namespace
 
 ShipCollectNewView* ShipCollectNewView::Instance() {
-    ShipCollectNewView* v = Slot().Get();
-    return v && !ShipViewParts::Closing(*v) ? v : nullptr;
+    return ScreenSlot<ShipCollectNewView>::Get();
 }
 
 ShipCollectNewView* ShipCollectNewView::OpenView(int index) {
@@ -31,18 +25,18 @@ ShipCollectNewView* ShipCollectNewView::OpenView(int index) {
                    index);
         return nullptr;
     }
-    ShipCollectNewView* view = ShipViewParts::OpenOnce(Slot(), kPath);
+    ShipCollectNewView* view = ScreenSlot<ShipCollectNewView>::Open();
     if (!view) return nullptr;
     imgIndex = index;
-    ShipViewParts::SetPathSprite(
-        ShipViewParts::Need(view->gameObject(), "ImgBg/Sky/Image", "ShipCollectNewView"),
-        "ShipCollectImage/" + std::to_string(entry->Id));
+    ViewParts::SetPicture(
+        ViewParts(view->gameObject(), "ShipCollectNewView").Find("ImgBg/Sky/Image"),
+        "ShipCollectImage/" + std::to_string(entry->Id), false);
     return view;
 }
 
 void ShipCollectNewView::CloseView() {
     if (!Instance()) return;
-    ShipViewParts::CloseOnce(Slot());
+    ScreenSlot<ShipCollectNewView>::Close();
     imgIndex = -1;
     if (ShipCollectMain* main = ShipCollectMain::Instance()) main->ShowCollectImageAnim();
 }
@@ -52,10 +46,8 @@ void ShipCollectNewView::Awake() {
 }
 
 void ShipCollectNewView::OnDestroy() {
-    if (Slot().Get() == this) {
-        Slot().Reset();
-        imgIndex = -1;
-    }
+    ScreenSlot<ShipCollectNewView>::Forget(this);
+    imgIndex = -1;
 }
 
 void ShipCollectNewView::OnClickClose() {

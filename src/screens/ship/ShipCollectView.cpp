@@ -1,22 +1,17 @@
 #include "screens/ship/ShipCollectView.h"
 
 #include "common/GameEnums.h"
-#include "platform/core/StaticState.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateSource.h"
 #include "progress/ShipCollectData.h"
+#include "screens/main/ScreenSlot.h"
+#include "screens/main/ViewParts.h"
 #include "screens/ship/ShipCollectViewItem.h"
-#include "screens/ship/ShipViewParts.h"
 #include "shell/AudioManager.h"
 
 #include <algorithm>
 
 namespace {
-Handle<ShipCollectView>& Slot() {
-    static Handle<ShipCollectView> slot;
-    return slot;
-}
-[[maybe_unused]] const bool joined = StaticState::Join("ShipCollectView", [] { Slot().Reset(); });
 constexpr int kTailRows = 6;
 }  // namespace
 
@@ -27,23 +22,22 @@ float ShipCollectView::ScrollY(int reached, int entries, int pictures, float gri
 }
 
 ShipCollectView* ShipCollectView::Instance() {
-    ShipCollectView* v = Slot().Get();
-    return v && !ShipViewParts::Closing(*v) ? v : nullptr;
+    return ScreenSlot<ShipCollectView>::Get();
 }
 
 ShipCollectView* ShipCollectView::OpenView() {
-    return ShipViewParts::OpenOnce(Slot(), kPath);
+    return ScreenSlot<ShipCollectView>::Open();
 }
 
 void ShipCollectView::CloseView() {
-    ShipViewParts::CloseOnce(Slot());
+    ScreenSlot<ShipCollectView>::Close();
 }
 
 void ShipCollectView::Awake() {
     GameObject& o = gameObject();
-    contentRect = ShipViewParts::Need(o, "Grid/ViewPort/Content", "ShipCollectView");
-    gridRect = ShipViewParts::Need(o, "Grid", "ShipCollectView");
-    baseItem = ShipViewParts::Need(o, "Grid/ViewPort/Content/Item", "ShipCollectView");
+    contentRect = ViewParts(o, kPath).Find("Grid/ViewPort/Content");
+    gridRect = ViewParts(o, kPath).Find("Grid");
+    baseItem = ViewParts(o, kPath).Find("Grid/ViewPort/Content/Item");
     if (GameObject* b = baseItem.Get()) b->SetActive(false);
     Bind("OnClickClose", [this] { OnClickClose(); });
 }
@@ -94,5 +88,5 @@ bool ShipCollectView::OnBack() {
 }
 
 void ShipCollectView::OnDestroy() {
-    if (Slot().Get() == this) Slot().Reset();
+    ScreenSlot<ShipCollectView>::Forget(this);
 }

@@ -2,7 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
-#include "screens/ship/ShipViewParts.h"
+#include "screens/main/ScreenSlot.h"
+#include "screens/main/ViewParts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -15,32 +16,32 @@ std::string ShipCollectViewItem::NumberText(int n) {
 
 void ShipCollectViewItem::Awake() {
     GameObject& o = gameObject();
-    img = ShipViewParts::Need(o, "Offset/Sky/Image", "ShipCollectViewItem");
-    mask = ShipViewParts::Need(o, "Offset/Mask", "ShipCollectViewItem");
-    progText = ShipViewParts::Need(o, "Offset/ProgText", "ShipCollectViewItem");
-    numText = ShipViewParts::Need(o, "Offset/NumBg/NumText", "ShipCollectViewItem");
+    img = ViewParts(o, "ShipCollectViewItem").Find("Offset/Sky/Image");
+    mask = ViewParts(o, "ShipCollectViewItem").Find("Offset/Mask");
+    progText = ViewParts(o, "ShipCollectViewItem").Find("Offset/ProgText");
+    numText = ViewParts(o, "ShipCollectViewItem").Find("Offset/NumBg/NumText");
 }
 
 bool ShipCollectViewItem::SetData(int n, int current, float rate) {
     myIdx = n - 1;
-    ShipViewParts::SetPathSprite(img.Get(), "ShipCollectImage/" + std::to_string(n));
+    ViewParts::SetPicture(img.Get(), "ShipCollectImage/" + std::to_string(n), false);
     Image* cover = mask ? mask->GetComponent<Image>() : nullptr;
     bool reached = false;
     if (n == current + 1) {
         // The picture being built.
         if (cover) cover->SetFillAmount(1 - rate);
         showMask = true;
-        ShipViewParts::SetLabel(progText.Get(),
-                                std::to_string(static_cast<int>(std::floor(rate * 100))) + "%");
-        ShipViewParts::Show(progText.Get(), true);
+        ViewParts::SetText(progText.Get(),
+                           std::to_string(static_cast<int>(std::floor(rate * 100))) + "%");
+        ViewParts::Show(progText.Get(), true);
         reached = true;
     } else {
         reached = current >= n - 1;
         showMask = current < n - 1;
         if (cover) cover->SetFillAmount(1);
-        ShipViewParts::Show(progText.Get(), false);
+        ViewParts::Show(progText.Get(), false);
     }
-    ShipViewParts::Show(mask.Get(), showMask);
-    ShipViewParts::SetLabel(numText.Get(), NumberText(n));
+    ViewParts::Show(mask.Get(), showMask);
+    ViewParts::SetText(numText.Get(), NumberText(n));
     return reached;
 }

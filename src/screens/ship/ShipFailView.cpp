@@ -4,24 +4,18 @@
 #include "platform/core/Scene.h"
 #include "platform/core/StaticState.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "screens/ship/ShipViewParts.h"
+#include "screens/main/ScreenSlot.h"
+#include "screens/main/ViewParts.h"
 #include "shell/AudioManager.h"
 #include "ship/ShipGameLogic.h"
 
 namespace {
-Handle<ShipFailView>& Slot() {
-    static Handle<ShipFailView> slot;
-    return slot;
-}
-[[maybe_unused]] const bool joined = StaticState::Join("ShipFailView", [] {
-    Slot().Reset();
-    ShipFailView::failResultIdx = 0;
-});
+[[maybe_unused]] const bool joined =
+    StaticState::Join("ShipFailView", [] { ShipFailView::failResultIdx = 0; });
 }  // namespace
 
 ShipFailView* ShipFailView::Instance() {
-    ShipFailView* v = Slot().Get();
-    return v && !ShipViewParts::Closing(*v) ? v : nullptr;
+    return ScreenSlot<ShipFailView>::Get();
 }
 
 ShipFailView* ShipFailView::OpenView(int failResult) {
@@ -30,13 +24,13 @@ ShipFailView* ShipFailView::OpenView(int failResult) {
         failResult = 0;
     }
     failResultIdx = failResult;
-    ShipFailView* view = ShipViewParts::OpenOnce(Slot(), kPath);
+    ShipFailView* view = ScreenSlot<ShipFailView>::Open();
     if (view) view->ShowReason();
     return view;
 }
 
 void ShipFailView::CloseView() {
-    ShipViewParts::CloseOnce(Slot());
+    ScreenSlot<ShipFailView>::Close();
 }
 
 void ShipFailView::Awake() {
@@ -45,15 +39,15 @@ void ShipFailView::Awake() {
 }
 
 void ShipFailView::OnDestroy() {
-    if (Slot().Get() == this) Slot().Reset();
+    ScreenSlot<ShipFailView>::Forget(this);
 }
 
 void ShipFailView::ShowReason() {
     GameObject& o = gameObject();
-    ShipViewParts::SetKeyLabel(ShipViewParts::Need(o, "OpenAnim/bg/FailTip", "ShipFailView"),
-                               failTipKey[failResultIdx]);
-    ShipViewParts::SetAtlasSprite(ShipViewParts::Need(o, "OpenAnim/bg/MidImg", "ShipFailView"),
-                                  "shipFailImg" + std::to_string(failResultIdx));
+    ViewParts::SetKeyText(ViewParts(o, kPath).Find("OpenAnim/bg/FailTip"),
+                          failTipKey[failResultIdx]);
+    ViewParts::SetAtlasSprite(ViewParts(o, kPath).Find("OpenAnim/bg/MidImg"),
+                              "shipFailImg" + std::to_string(failResultIdx));
 }
 
 void ShipFailView::OnClickTryAgain() {

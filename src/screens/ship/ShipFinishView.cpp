@@ -7,24 +7,19 @@
 #include "common/Utility.h"
 #include "config/ConfigCtrl.h"
 #include "platform/core/Scene.h"
-#include "platform/core/StaticState.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/CloudSaveNotices.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "progress/ShipCollectData.h"
 #include "screens/main/CoinBox.h"
 #include "screens/main/FinishCoinFly.h"
-#include "screens/ship/ShipViewParts.h"
+#include "screens/main/ScreenSlot.h"
+#include "screens/main/ViewParts.h"
 #include "shell/AudioManager.h"
 
 #include <cmath>
 
 namespace {
-Handle<ShipFinishView>& Slot() {
-    static Handle<ShipFinishView> slot;
-    return slot;
-}
-[[maybe_unused]] const bool joined = StaticState::Join("ShipFinishView", [] { Slot().Reset(); });
 
 constexpr float kTurnAt = 256;
 constexpr float kOuterZone = 134;
@@ -59,16 +54,15 @@ int ShipFinishView::Pay(int coin, float rate) {
 }
 
 ShipFinishView* ShipFinishView::Instance() {
-    ShipFinishView* v = Slot().Get();
-    return v && !ShipViewParts::Closing(*v) ? v : nullptr;
+    return ScreenSlot<ShipFinishView>::Get();
 }
 
 ShipFinishView* ShipFinishView::OpenView() {
-    return ShipViewParts::OpenOnce(Slot(), kPath);
+    return ScreenSlot<ShipFinishView>::Open();
 }
 
 void ShipFinishView::CloseView() {
-    ShipViewParts::CloseOnce(Slot());
+    ScreenSlot<ShipFinishView>::Close();
 }
 
 void ShipFinishView::Awake() {
@@ -107,15 +101,15 @@ void ShipFinishView::Start() {
     if (!LevelData) {
         Log::Error("ShipFinishView: ship level {} has no record; nothing is paid", curLevel);
     } else {
-        ShipViewParts::SetLabel(btnCoinText.Get(),
-                                std::to_string(Pay(LevelData->coin, arrow.rewardRate)));
-        ShipViewParts::SetLabel(coinText.Get(), std::to_string(LevelData->coin));
-        ShipViewParts::SetLabel(crystalText.Get(), std::to_string(LevelData->crystal));
+        ViewParts::SetText(btnCoinText.Get(),
+                           std::to_string(Pay(LevelData->coin, arrow.rewardRate)));
+        ViewParts::SetText(coinText.Get(), std::to_string(LevelData->coin));
+        ViewParts::SetText(crystalText.Get(), std::to_string(LevelData->crystal));
     }
     Zintra::GameSdk::Behaviour(Zintra::GameEvents::Of(Zintra::GameDailyEvent::FinishGame));
     GameObject& o = gameObject();
-    ShipViewParts::Show(o.FindChild("ContinueAnim"), true);
-    ShipViewParts::Show(o.FindChild("RateBg"), true);
+    ViewParts::Show(o.FindChild("ContinueAnim"), true);
+    ViewParts::Show(o.FindChild("RateBg"), true);
     if (GameObject* mid = o.FindChild("Mid"))
         if (auto* rt = mid->GetComponent<RectTransform>()) rt->SetAnchoredPosition({0, -60});
     if (LevelData) {
@@ -136,8 +130,8 @@ void ShipFinishView::Update(float dt) {
     arrow = StepArrow(arrow, dt);
     rt->SetAnchoredPosition({arrow.x, rt->AnchoredPosition().y});
     if (arrow.rewardRate != before && LevelData)
-        ShipViewParts::SetLabel(btnCoinText.Get(),
-                                std::to_string(Pay(LevelData->coin, arrow.rewardRate)));
+        ViewParts::SetText(btnCoinText.Get(),
+                           std::to_string(Pay(LevelData->coin, arrow.rewardRate)));
 }
 
 void ShipFinishView::OnClickContinue() {
@@ -184,8 +178,7 @@ void ShipFinishView::PayCoins(float rate) {
 Routine ShipFinishView::ReleaseCoins() {
     for (FlyCoinIdx = 0; FlyCoinIdx < kFlyCoins; ++FlyCoinIdx) {
         co_await WaitSeconds(kCoinGapSeconds);
-        if (FinishCoinFly* coin = flyCoins[FlyCoinIdx].Get())
-            coin->gameObject().SetActive(true);
+        if (FinishCoinFly* coin = flyCoins[FlyCoinIdx].Get()) coin->gameObject().SetActive(true);
     }
 }
 
@@ -203,10 +196,9 @@ Routine ShipFinishView::LeaveLater() {
 }
 
 void ShipFinishView::ShowCoinCount() {
-    ShipViewParts::SetLabel(coinCount.Get(),
-                            Utility::ChangeCountNum(PlayerInfoCtrl::GetCoinCount()));
+    ViewParts::SetText(coinCount.Get(), Utility::ChangeCountNum(PlayerInfoCtrl::GetCoinCount()));
 }
 
 void ShipFinishView::OnDestroy() {
-    if (Slot().Get() == this) Slot().Reset();
+    ScreenSlot<ShipFinishView>::Forget(this);
 }

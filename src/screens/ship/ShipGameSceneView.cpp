@@ -2,22 +2,17 @@
 
 #include "common/GameEnums.h"
 #include "config/ConfigCtrl.h"
-#include "platform/core/StaticState.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "screens/main/ScreenSlot.h"
 #include "screens/main/SettingView.h"
+#include "screens/main/ViewParts.h"
 #include "screens/ship/ShipReturnConfirmView.h"
 #include "screens/ship/ShipTipsView.h"
-#include "screens/ship/ShipViewParts.h"
 #include "shell/AudioManager.h"
 
 #include <charconv>
 
 namespace {
-Handle<ShipGameSceneView>& Slot() {
-    static Handle<ShipGameSceneView> slot;
-    return slot;
-}
-[[maybe_unused]] const bool joined = StaticState::Join("ShipGameSceneView", [] { Slot().Reset(); });
 
 constexpr int kTipTypes = 7;
 
@@ -38,8 +33,7 @@ int LevelTipType() {
 }  // namespace
 
 ShipGameSceneView* ShipGameSceneView::Instance() {
-    ShipGameSceneView* v = Slot().Get();
-    return v && !ShipViewParts::Closing(*v) ? v : nullptr;
+    return ScreenSlot<ShipGameSceneView>::Get();
 }
 
 ShipGameSceneView* ShipGameSceneView::OpenView() {
@@ -47,21 +41,21 @@ ShipGameSceneView* ShipGameSceneView::OpenView() {
         open->Refresh();
         return open;
     }
-    ShipGameSceneView* view = ShipViewParts::OpenOnce(Slot(), kPath);
+    ShipGameSceneView* view = ScreenSlot<ShipGameSceneView>::Open();
     if (view) view->Refresh();
     return view;
 }
 
 void ShipGameSceneView::CloseView() {
-    ShipViewParts::CloseOnce(Slot());
+    ScreenSlot<ShipGameSceneView>::Close();
 }
 
 void ShipGameSceneView::Awake() {
     GameObject& o = gameObject();
-    guide = ShipViewParts::Need(o, "Top/Guide", "ShipGameSceneView");
-    guideTip = ShipViewParts::Need(o, "Top/GuideTip", "ShipGameSceneView");
-    sceneTip = ShipViewParts::Need(o, "Bottom/SceneTip", "ShipGameSceneView");
-    tipBtn = ShipViewParts::Need(o, "Top/TipBtn", "ShipGameSceneView");
+    guide = ViewParts(o, kPath).Find("Top/Guide");
+    guideTip = ViewParts(o, kPath).Find("Top/GuideTip");
+    sceneTip = ViewParts(o, kPath).Find("Bottom/SceneTip");
+    tipBtn = ViewParts(o, kPath).Find("Top/TipBtn");
     Bind("OnClickTipBtn", [this] { OnClickTipBtn(tipType); });
     for (int t = 0; t < kTipTypes; ++t)
         Bind("OnClickTipBtn" + std::to_string(t), [this, t] { OnClickTipBtn(t); });
@@ -70,32 +64,32 @@ void ShipGameSceneView::Awake() {
 }
 
 void ShipGameSceneView::OnDestroy() {
-    if (Slot().Get() == this) Slot().Reset();
+    ScreenSlot<ShipGameSceneView>::Forget(this);
 }
 
 void ShipGameSceneView::ShowLevelTip() {
     tipType = LevelTipType();
     if (GameObject* icon = tipBtn ? tipBtn->FindChild("Icon") : nullptr)
-        ShipViewParts::SetAtlasSprite(icon, "roleType" + std::to_string(tipType));
+        ViewParts::SetAtlasSprite(icon, "roleType" + std::to_string(tipType));
 }
 
 void ShipGameSceneView::Refresh() {
     // Asking records the guide as shown, so it appears on the first ship level only.
     const bool firstTime = !PlayerInfoCtrl::HasShowedShipTipGuide();
-    ShipViewParts::Show(guide.Get(), firstTime);
-    ShipViewParts::Show(guideTip.Get(), firstTime);
-    ShipViewParts::Show(sceneTip.Get(), false);
+    ViewParts::Show(guide.Get(), firstTime);
+    ViewParts::Show(guideTip.Get(), firstTime);
+    ViewParts::Show(sceneTip.Get(), false);
 }
 
 bool ShipGameSceneView::GuideShown() const {
-    return ShipViewParts::Shown(guide.Get());
+    return ViewParts::Shown(guide.Get());
 }
 
 void ShipGameSceneView::OnClickTipBtn(int type) {
     AudioManager::PlayClip(AudioType::CommonClick);
     ShipTipsView::OpenView(type);
-    ShipViewParts::Show(guide.Get(), false);
-    ShipViewParts::Show(guideTip.Get(), false);
+    ViewParts::Show(guide.Get(), false);
+    ViewParts::Show(guideTip.Get(), false);
 }
 
 void ShipGameSceneView::OnClickSettingBtn() {

@@ -2,30 +2,20 @@
 
 #include "common/GameEnums.h"
 #include "platform/core/Scene.h"
-#include "platform/core/StaticState.h"
-#include "screens/ship/ShipViewParts.h"
+#include "screens/main/ScreenSlot.h"
+#include "screens/main/ViewParts.h"
 #include "shell/AudioManager.h"
 
-namespace {
-Handle<ShipReturnConfirmView>& Slot() {
-    static Handle<ShipReturnConfirmView> slot;
-    return slot;
-}
-[[maybe_unused]] const bool joined =
-    StaticState::Join("ShipReturnConfirmView", [] { Slot().Reset(); });
-}  // namespace
-
 ShipReturnConfirmView* ShipReturnConfirmView::Instance() {
-    ShipReturnConfirmView* v = Slot().Get();
-    return v && !ShipViewParts::Closing(*v) ? v : nullptr;
+    return ScreenSlot<ShipReturnConfirmView>::Get();
 }
 
 ShipReturnConfirmView* ShipReturnConfirmView::OpenView() {
-    return ShipViewParts::OpenOnce(Slot(), kPath);
+    return ScreenSlot<ShipReturnConfirmView>::Open();
 }
 
 void ShipReturnConfirmView::CloseView() {
-    ShipViewParts::CloseOnce(Slot());
+    ScreenSlot<ShipReturnConfirmView>::Close();
 }
 
 void ShipReturnConfirmView::Awake() {
@@ -34,7 +24,7 @@ void ShipReturnConfirmView::Awake() {
 }
 
 void ShipReturnConfirmView::OnDestroy() {
-    if (Slot().Get() == this) Slot().Reset();
+    ScreenSlot<ShipReturnConfirmView>::Forget(this);
 }
 
 void ShipReturnConfirmView::OnClickKeepPlaying() {

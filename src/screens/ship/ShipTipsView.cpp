@@ -2,27 +2,21 @@
 
 #include "common/GameEnums.h"
 #include "platform/core/StaticState.h"
-#include "screens/ship/ShipViewParts.h"
+#include "screens/main/ScreenSlot.h"
+#include "screens/main/ViewParts.h"
 #include "shell/AudioManager.h"
 
 namespace {
-Handle<ShipTipsView>& Slot() {
-    static Handle<ShipTipsView> slot;
-    return slot;
-}
-[[maybe_unused]] const bool joined = StaticState::Join("ShipTipsView", [] {
-    Slot().Reset();
-    ShipTipsView::canClose = false;
-});
+[[maybe_unused]] const bool joined =
+    StaticState::Join("ShipTipsView", [] { ShipTipsView::canClose = false; });
 }  // namespace
 
 ShipTipsView* ShipTipsView::Instance() {
-    ShipTipsView* v = Slot().Get();
-    return v && !ShipViewParts::Closing(*v) ? v : nullptr;
+    return ScreenSlot<ShipTipsView>::Get();
 }
 
 ShipTipsView* ShipTipsView::OpenView(int tipType) {
-    ShipTipsView* view = ShipViewParts::OpenOnce(Slot(), kPath);
+    ShipTipsView* view = ScreenSlot<ShipTipsView>::Open();
     if (view) view->SetTip(tipType);
     return view;
 }
@@ -30,7 +24,7 @@ ShipTipsView* ShipTipsView::OpenView(int tipType) {
 void ShipTipsView::CloseView() {
     if (!canClose || !Instance()) return;
     canClose = false;
-    ShipViewParts::CloseOnce(Slot());
+    ScreenSlot<ShipTipsView>::Close();
 }
 
 void ShipTipsView::Awake() {
@@ -43,19 +37,17 @@ void ShipTipsView::Awake() {
 }
 
 void ShipTipsView::OnDestroy() {
-    if (Slot().Get() == this) {
-        Slot().Reset();
-        canClose = false;
-    }
+    ScreenSlot<ShipTipsView>::Forget(this);
+    canClose = false;
 }
 
 void ShipTipsView::SetTip(int type) {
     tipType = type;
     GameObject& o = gameObject();
-    ShipViewParts::SetKeyLabel(ShipViewParts::Need(o, "OpenAnim/Text", "ShipTipsView"),
-                               "tipsViewTip" + std::to_string(type));
-    ShipViewParts::SetPathSprite(ShipViewParts::Need(o, "OpenAnim/Img", "ShipTipsView"),
-                                 "SceneTip/TipImg" + std::to_string(type), true);
+    ViewParts::SetKeyText(ViewParts(o, kPath).Find("OpenAnim/Text"),
+                          "tipsViewTip" + std::to_string(type));
+    ViewParts::SetPicture(ViewParts(o, kPath).Find("OpenAnim/Img"),
+                          "SceneTip/TipImg" + std::to_string(type), true);
 }
 
 Routine ShipTipsView::AllowCloseLater() {

@@ -2,20 +2,14 @@
 
 #include "common/GameEnums.h"
 #include "config/ConfigCtrl.h"
-#include "platform/core/StaticState.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "screens/ship/ShipViewParts.h"
+#include "screens/main/ScreenSlot.h"
+#include "screens/main/ViewParts.h"
 #include "shell/AudioManager.h"
 
 #include <charconv>
 
 namespace {
-Handle<ShipUnlockRoleTypeView>& Slot() {
-    static Handle<ShipUnlockRoleTypeView> slot;
-    return slot;
-}
-[[maybe_unused]] const bool joined =
-    StaticState::Join("ShipUnlockRoleTypeView", [] { Slot().Reset(); });
 
 constexpr int kFirstKind = 1;
 constexpr int kLastKind = 6;
@@ -34,8 +28,7 @@ int ShipUnlockRoleTypeView::RoleTypeOf(const std::string& pieceInfo) {
 }
 
 ShipUnlockRoleTypeView* ShipUnlockRoleTypeView::Instance() {
-    ShipUnlockRoleTypeView* v = Slot().Get();
-    return v && !ShipViewParts::Closing(*v) ? v : nullptr;
+    return ScreenSlot<ShipUnlockRoleTypeView>::Get();
 }
 
 ShipUnlockRoleTypeView* ShipUnlockRoleTypeView::OpenIfNew() {
@@ -47,13 +40,13 @@ ShipUnlockRoleTypeView* ShipUnlockRoleTypeView::OpenIfNew() {
 }
 
 ShipUnlockRoleTypeView* ShipUnlockRoleTypeView::OpenView(int type) {
-    ShipUnlockRoleTypeView* view = ShipViewParts::OpenOnce(Slot(), kPath);
+    ShipUnlockRoleTypeView* view = ScreenSlot<ShipUnlockRoleTypeView>::Open();
     if (view) view->ShowRole(type);
     return view;
 }
 
 void ShipUnlockRoleTypeView::CloseView() {
-    ShipViewParts::CloseOnce(Slot());
+    ScreenSlot<ShipUnlockRoleTypeView>::Close();
 }
 
 void ShipUnlockRoleTypeView::Awake() {
@@ -61,17 +54,15 @@ void ShipUnlockRoleTypeView::Awake() {
 }
 
 void ShipUnlockRoleTypeView::OnDestroy() {
-    if (Slot().Get() == this) Slot().Reset();
+    ScreenSlot<ShipUnlockRoleTypeView>::Forget(this);
 }
 
 void ShipUnlockRoleTypeView::ShowRole(int type) {
     roleType = type;
     GameObject& o = gameObject();
     const std::string name = "roleType" + std::to_string(type);
-    ShipViewParts::SetAtlasSprite(
-        ShipViewParts::Need(o, "OpenAnim/PieceBg/pieceImg", "ShipUnlockRoleTypeView"), name);
-    ShipViewParts::SetKeyLabel(
-        ShipViewParts::Need(o, "OpenAnim/NameBg/RoleName", "ShipUnlockRoleTypeView"), name);
+    ViewParts::SetAtlasSprite(ViewParts(o, kPath).Find("OpenAnim/PieceBg/pieceImg"), name);
+    ViewParts::SetKeyText(ViewParts(o, kPath).Find("OpenAnim/NameBg/RoleName"), name);
 }
 
 void ShipUnlockRoleTypeView::OnClickContinue() {
