@@ -235,6 +235,12 @@ bool PlayerInfoCtrl::HasShowedShipTipGuide() {
     return false;
 }
 
+bool PlayerInfoCtrl::HasMetShipRoleType(int roleType) {
+    if (Store::GetMember(K::ShipRoleTypeMet, roleType) == 1) return true;
+    Store::SetMember(K::ShipRoleTypeMet, roleType, 1);
+    return false;
+}
+
 // ---- collection strings ----
 
 int PlayerInfoCtrl::GetCollectActInfo(int& prog) {

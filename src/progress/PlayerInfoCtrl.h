@@ -94,6 +94,8 @@ public:
 
     // Test-and-set: false exactly once per installation.
     static bool HasShowedShipTipGuide();
+    // Test-and-set per ship passenger kind (1..6): false exactly once, the first time it is met.
+    static bool HasMetShipRoleType(int roleType);
 
     // Collection strings ("a-b"). A text that is not two decimal numbers joined by "-" reads
     // as 0 and 0 with one warning.

@@ -73,6 +73,7 @@ enum class ProfileKeyId {
     CollectMainHasOpenLastestNew,
     ShipCollectMainHasOpenLastestNew,
     GameRatedStars,
+    ShipRoleTypeMet,
     Count
 };
 
@@ -155,6 +156,8 @@ inline constexpr std::array<ProfileKey, static_cast<size_t>(K::Count)> kRows{{
     {K::ShipCollectMainHasOpenLastestNew, "ShipCollectMainHasOpenLastestNew", P::Int,            0, kNoRange,            kNoRange,                     Dirty("ship_collect_latest_new"),           kNoRange},
     // The stars the player gave in the rating dialog; 0 until rated. Never offered again after.
     {K::GameRatedStars,                  "GameRatedStars",                  P::Int,              0, kNoRange,            kNoRange,                     kNone,                                      kNoRange},
+    // Passenger kinds (1..6) already presented when a ship level started.
+    {K::ShipRoleTypeMet,                 "ShipRoleTypeMet",                 P::NumberFamily,     0, kNoRange,            kNoRange,                     kNone,                                      ProfileRange{1, 6}},
 }};
 // clang-format on
 

@@ -9,6 +9,8 @@
 #include "ship/ShipSpriteBook.h"
 
 namespace {
+constexpr const char* kHullPicture = "Hull/Picture";
+
 std::string SeatPath(int seat) {
     return "offset/RoleSeat" + std::to_string(seat + 1);
 }
@@ -19,7 +21,8 @@ GameObject* ShipEx::Child(const std::string& path) const {
 }
 
 void ShipEx::Awake() {
-    if (!Child("Hull")) Log::Error("baseSprite缺失，请检查资源");
+    // The colour is the hull's picture, not the hull's body: the body is shared by every colour.
+    if (!Child(kHullPicture)) Log::Error("baseSprite缺失，请检查资源");
     for (int seat = 0; seat < kMaxSeats; ++seat) {
         for (const char* part : {"/Role", "/Reserved", "/star"}) {
             if (GameObject* o = Child(SeatPath(seat) + part)) o->SetActive(false);
@@ -42,7 +45,7 @@ void ShipEx::SetData(const ShipConfig& cfg, Links levelLinks) {
     hasBoardReserved = 0;
     initHasReserved = cfg.reservedCount > 0;
     hullSprite = "ShipSkin/" + std::to_string(links.shipSkin) + "/" + std::to_string(cfg.color);
-    ShipSpriteBook::Show(links.sprites, Child("Hull"), hullSprite);
+    ShipSpriteBook::Show(links.sprites, Child(kHullPicture), hullSprite);
     const bool known = cfg.color >= 0 && cfg.color < 10;
     const glm::vec4 tint = known ? PublicConst::ShipRoleColors[cfg.color] : PublicConst::GrayColor;
     for (int seat = 0; seat < kMaxSeats; ++seat) {
@@ -123,7 +126,9 @@ void ShipEx::RefreshReservedFlag() {
         flagNumberSprite.clear();
         if (number) number->SetActive(false);
     } else {
+        // The number sits on the flag; without its own picture it would float alone.
         flagSprite = "Sprite/Flag";
+        ShipSpriteBook::Show(links.sprites, flag, flagSprite);
         flagNumberSprite = "Sprite/NumFont/" + std::to_string(left);
         if (number) number->SetActive(true);
         ShipSpriteBook::Show(links.sprites, number, flagNumberSprite);

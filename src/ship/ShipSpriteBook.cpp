@@ -17,6 +17,7 @@ void ShipSpriteBook::Load(int shipSkin) {
     for (int i = 1; i <= 5; ++i) paths.push_back("Sprite/ice" + std::to_string(i));
     paths.push_back("Sprite/zhadang2");
     paths.push_back("Sprite/GreenFlag");
+    paths.push_back("Sprite/Flag");
     std::string missing;
     for (const std::string& path : paths) {
         sprites[path] = Resources::LoadSprite(path);

@@ -284,6 +284,7 @@ TEST_F(PlayerInfoCtrlTest, AStoredFileOfTodayStillLoads) {
         {"ShipCollectMainHasOpenLastestNew", "", 1,
          [] { return ShipCollectData::HasOpenLatestNew(); }},
         {"GameRatedStars", "", 4, [] { return PlayerInfoCtrl::GetGameRatedStars(); }},
+        {"ShipRoleTypeMet3", "", 1, [] { return PlayerInfoCtrl::HasMetShipRoleType(3); }},
     };
     const std::map<std::string, int64_t> want = {
         {"ShipTipGuideShowed", 1},

@@ -1,7 +1,9 @@
 #include "ship/ShipEx.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
+#include "ship/ShipSpriteBook.h"
 #include "ship/support/ShipLevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +109,39 @@ TEST_F(ShipExTest, MoveEndsOnTargetOnce) {
     EXPECT_FLOAT_EQ(ship.transform().Position().z, 3.5f);
     Driver().StepSeconds(0.2);
     EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class ShipExPictureTest : public ShipLevelFixture {};
+
+// The colour and the flag are pictures on the objects that draw them: the hull's picture child
+// and the flag itself, which carries the number until the reserved seats are promised.
+TEST_F(ShipExPictureTest, HullAndFlagPicturesAreDrawn) {
+    ShipSpriteBook book;
+    book.Load(0);
+    GameObject* obj = Resources::Instantiate("Prefab/Ship/0");
+    ASSERT_NE(obj, nullptr);
+    ShipEx* ship = obj->GetComponent<ShipEx>();
+    ship->SetData(ShipConfig{4, 2, 1, false}, ShipEx::Links{&book, 0, {}, {}});
+    auto drawn = [&](const char* path) {
+        GameObject* o = obj->FindChild(path);
+        auto* r = o ? o->GetComponent<SpriteRenderer>() : nullptr;
+        return r ? r->GetSprite() : nullptr;
+    };
+    ASSERT_NE(book.Get("ShipSkin/0/4"), nullptr);
+    EXPECT_EQ(drawn("Hull/Picture"), book.Get("ShipSkin/0/4"));
+    ASSERT_NE(book.Get("Sprite/Flag"), nullptr);
+    EXPECT_EQ(drawn("Flag"), book.Get("Sprite/Flag"));
+    EXPECT_EQ(drawn("Flag/Count"), book.Get("Sprite/NumFont/1"));
+    ShipRole vip{4};
+    vip.isReserved = true;
+    ship->PassengerOnBoardStart(vip);
+    ship->PassengerOnBoardEnd(vip, false);
+    EXPECT_EQ(drawn("Flag"), book.Get("Sprite/GreenFlag"));
+    EXPECT_FALSE(obj->FindChild("Flag/Count")->ActiveSelf());
 }
 
 }  // namespace

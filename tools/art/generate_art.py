@@ -22,6 +22,8 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 import settings_art
 import ship_menu_art
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ship_screens_art  # noqa: E402
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                        os.path.join(os.path.dirname(__file__), "..", "..", "resources"))
@@ -45,6 +47,10 @@ def out_path(resource, ext):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     written.append(resource + ext)
     return path
+
+
+def out_path_existing(resource):
+    return os.path.join(ROOT, resource)
 
 
 def save(img, resource, border=None, pivot=None):
@@ -567,6 +573,7 @@ def main():
     collections()
     __import__("levels_art").level_pictures()
     ship_menu_art.draw(sys.modules[__name__])
+    ship_screens_art.draw(sys.modules[__name__])
     sounds()
     __import__("start_art").generate(sys.modules[__name__])
     __import__("game_screens_art").draw(sys.modules[__name__])

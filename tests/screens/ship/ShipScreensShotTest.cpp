@@ -1,0 +1,144 @@
+// Pictures of the ship-mode screens over a ship board, drawn by the real renderer offscreen and
+// written to <build>/screenshots/ship_screen_*.png: the in-game screen with its guide, the tip,
+// the new passenger kind, the leave question, the win screen with its running arrow, the loss
+// screen for both reasons (one in Arabic), the crystal screen mid-flight, the new island
+// picture and the album; the in-game and win screens also at a wide 1280 x 720 window. Skip on
+// a machine without an OpenGL ES context.
+#include "config/ConfigCtrl.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/gles/GlUiRenderer.h"
+#include "platform/render/gles/GlesRenderer.h"
+#include "platform/render/gles/OffscreenGlContext.h"
+#include "platform/render/text/TextService.h"
+#include "platform/render/text/TtfTextMeasurer.h"
+#include "progress/PlayerInfoCtrl.h"
+#include "progress/ShipCollectData.h"
+#include "screens/ship/ShipCollectGet.h"
+#include "screens/ship/ShipCollectNewView.h"
+#include "screens/ship/ShipCollectView.h"
+#include "screens/ship/ShipFailView.h"
+#include "screens/ship/ShipFinishView.h"
+#include "screens/ship/ShipGameSceneView.h"
+#include "screens/ship/ShipReturnConfirmView.h"
+#include "screens/ship/ShipTipsView.h"
+#include "screens/ship/ShipUnlockRoleTypeView.h"
+#include "screens/ship/support/ShipScreensFixture.h"
+#include "support/TapUi.h"
+
+#include <filesystem>
+
+namespace {
+
+ShipTestLevel Board() {
+    ShipTestLevel level;
+    level.rows = {"2 2 4 4", "3 2 B3 4", ". 3 3 ."};
+    level.ships = {{2, 3}, {4, 3}, {3, 3}};
+    level.pieceInfo = "5";
+    return level;
+}
+
+template <int W, int H>
+class Shots : public ShipScreensFixture {
+protected:
+    Shots() : ShipScreensFixture(W, H) {}
+    void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+        GTEST_SKIP() << "not drawn in sanitizer builds";
+#endif
+        if (!gl.Open(W, H)) GTEST_SKIP() << "no OpenGL ES context";
+        ASSERT_TRUE(renderer.Init());
+        if (!text.Init()) GTEST_SKIP() << "no fonts";
+        TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(text));
+        ASSERT_TRUE(ui.Init());
+        renderer.SetOverlay(&ui);
+        WriteLevels({Board()});
+    }
+    void TearDown() override {
+        ShipScreensFixture::TearDown();
+        TextMeasurer::Reset();
+    }
+    void Shoot(const std::string& name) {
+        Driver().StepFrames(30);  // opening animations end
+        renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
+        const std::string dir = std::string(BUSPIER_BINARY_DIR) + "/screenshots";
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(gl.WritePng(dir + "/ship_screen_" + name + ".png"));
+    }
+    OffscreenGlContext gl;
+    GlesRenderer renderer;
+    TextService text;
+    GlUiRenderer ui{renderer.Textures(), &text};
+};
+using ShipScreensShotTest = Shots<768, 1425>;
+using ShipScreensWideShotTest = Shots<1280, 720>;
+
+// The level's own screens, one after the other over the board.
+TEST_F(ShipScreensShotTest, LevelScreens) {
+    PlayLevel(0);
+    ASSERT_NE(ShipUnlockRoleTypeView::Instance(), nullptr);
+    Shoot("new_role");
+    ShipUnlockRoleTypeView::Instance()->OnClickContinue();
+    Shoot("game");
+    ASSERT_TRUE(TapUi(Driver(), "Canvas/ShipGameSceneView/Top/TipBtn"));
+    Shoot("tips");
+    Driver().StepSeconds(1.1);
+    ShipTipsView::CloseView();
+    ASSERT_TRUE(ShipGameSceneView::Instance()->OnBack());
+    Shoot("return_confirm");
+    ShipReturnConfirmView::CloseView();
+    ShipFailView::OpenView(0);
+    Shoot("fail_stuck");
+    ShipFailView::CloseView();
+    ShipFinishView::OpenView();
+    Driver().StepSeconds(0.7);
+    Shoot("finish");
+    ASSERT_TRUE(TapUi(Driver(), "Canvas/ShipFinishView/ContinueAnim/Continue"));
+    Driver().StepSeconds(0.55);
+    Shoot("finish_coins");
+}
+
+// The loss screen in Arabic.
+TEST_F(ShipScreensShotTest, FailInArabic) {
+    PlayerInfoCtrl::SetLanguageType(LocalizationType::ARA);
+    ASSERT_TRUE(ConfigCtrl::SetLocalizationKeys(LocalizationType::ARA));
+    PlayLevel(0);
+    ShipUnlockRoleTypeView::CloseView();
+    ShipFailView::OpenView(1);
+    Shoot("fail_bomb_ara");
+}
+
+// The crystal screen mid-flight, the new picture, and the album.
+TEST_F(ShipScreensShotTest, IslandScreens) {
+    PlayLevel(0);
+    ShipUnlockRoleTypeView::CloseView();
+    PlayerInfoCtrl::SetShipCollectIndex("0-4");
+    ShipCollectData::CheckCollectInfo();
+    ShipCollectData::AddCollect(30);
+    PlayerInfoCtrl::ShipHasDoneOneLevel = true;
+    ASSERT_NE(ShipCollectGet::OpenView(), nullptr);
+    Driver().StepFrames(2);
+    const glm::vec2 ship =
+        UiCentre(*Ui("Canvas/ShipCollectGet/Content/Ship/ScaleRate/Offset/CarImg"));
+    Shoot("crystal_start");
+    Driver().TouchBegin(ship);
+    Driver().StepSeconds(0.35);
+    Shoot("crystal_flight");
+    ASSERT_TRUE(Driver().StepUntil([] { return ShipCollectNewView::Instance() != nullptr; }, 15));
+    Driver().TouchEnd(ship);
+    Shoot("collect_new");
+    ShipCollectNewView::CloseView();
+    ShipCollectView::OpenView();
+    Shoot("album");
+}
+
+// The in-game and win screens at a wide window.
+TEST_F(ShipScreensWideShotTest, GameAndFinish) {
+    PlayLevel(0);
+    ShipUnlockRoleTypeView::CloseView();
+    Shoot("wide_game");
+    ShipFinishView::OpenView();
+    Driver().StepSeconds(0.7);
+    Shoot("wide_finish");
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// ShipScreensFixture: plays ship-mode levels headless with the real screens: the shipped scenes,
+// templates, pictures and texts, and the test's own ship level index and level files. A level
+// is given as rows of cells ("." floor, a digit: a passenger of that colour, "B<d>": a bomb
+// passenger of colour d with timer 1) and the ships (colour, seats); each level record pays
+// the coins and crystals given. Tap helpers send the puzzle the taps a player makes.
+#include "bridge/EventJournal.h"
+#include "support/EngineFixture.h"
+#include "support/ResourcesRoot.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class GameObject;
+class ShipRoleInstance;
+
+struct ShipTestLevel {
+    std::vector<std::string> rows;           // row 0 first, cells separated by spaces
+    std::vector<std::pair<int, int>> ships;  // colour, seats
+    int coin = 25;
+    int crystal = 30;
+    std::string pieceInfo;
+};
+
+struct ShipScreensRoot {
+    ShipScreensRoot();
+    ResourcesRoot dir;
+};
+
+// The analytics a test session sends, one "<id> <description>" line per numbered event. The
+// shared support/RecordingJournal.h cannot be used in this binary: the main screens' fixture
+// defines another class of that name, and the two would collide at link time.
+struct ShipScreensJournal : Zintra::IEventJournal {
+    std::vector<std::string> lines;
+    void RecordBehaviour(std::int32_t id, const std::string& desc,
+                         const Zintra::UserInfo&) override {
+        lines.push_back(std::to_string(id) + " " + desc);
+    }
+    void RecordTrigger(const std::string&, const std::vector<std::string>&,
+                       const Zintra::UserInfo&) override {}
+};
+
+class ShipScreensFixture : private ShipScreensRoot, public EngineFixture {
+protected:
+    ShipScreensFixture();
+    // A screen of that size in pixels (the pictures at a wide window).
+    ShipScreensFixture(int screenWidth, int screenHeight);
+    ~ShipScreensFixture() override;
+
+    // Writes the levels as ship levels 0, 1, ... of the index.
+    void WriteLevels(const std::vector<ShipTestLevel>& levels);
+    // Stores ship level `index` and loads "ShipGame"; the board is built when it returns.
+    void PlayLevel(int index);
+    // The passenger standing on cell (x, y), or null.
+    ShipRoleInstance* RoleAt(int x, int y);
+    // Taps the passenger on (x, y) and lets it walk; false when there is none.
+    bool TapRole(int x, int y);
+    // Steps until no passenger walks and no ship moves (or `maxSeconds`).
+    void Settle(double maxSeconds = 10);
+    // The element at `path` (from a scene root), or null.
+    static GameObject* Ui(const std::string& path);
+    // The text an element shows ("" without one).
+    static std::string UiText(const std::string& path);
+    static bool UiShown(const std::string& path);
+    std::string Root() const { return dir.Path(); }
+    // How many times the analytics line ("<id> <description>") was sent.
+    int Sent(const std::string& line) const;
+
+    ShipScreensJournal journal;
+    Zintra::EventJournal::Installation journalInstalled{&journal};
+};
