@@ -3,7 +3,7 @@
 #include "common/Utility.h"
 #include "platform/core/GameObject.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "screens/main/ScreenParts.h"
+#include "screens/main/ViewParts.h"
 
 #include <algorithm>
 
@@ -14,10 +14,10 @@ std::string CoinBox::Format(int coins) {
 void CoinBox::Awake() {
     if (bound) return;
     bound = true;
-    count = ScreenParts(gameObject(), kPath).Find("CoinCount");
+    count = ViewParts(gameObject(), kPath).Find("CoinCount");
 }
 
 void CoinBox::Refresh() {
     Awake();
-    ScreenParts::SetText(count.Get(), Format(PlayerInfoCtrl::GetCoinCount()));
+    ViewParts::SetText(count.Get(), Format(PlayerInfoCtrl::GetCoinCount()));
 }

@@ -7,7 +7,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "screens/main/ScreenParts.h"
+#include "screens/main/ViewParts.h"
 
 #include <algorithm>
 
@@ -23,13 +23,13 @@ std::string Picture(int level) {
 
 // The picture for the slot and for its cover, which shows the same picture drawn as not won.
 void ShowPicture(GameObject* car, GameObject* mask, int level) {
-    ScreenParts::SetSpritePath(car, Picture(level));
-    ScreenParts::SetSpritePath(mask, Picture(level));
+    ViewParts::SetSpritePath(car, Picture(level));
+    ViewParts::SetSpritePath(mask, Picture(level));
 }
 
 void ShowBackground(GameObject* bg, int startIdx, const char* fallback) {
     const std::string path = "CollectImage/Bg" + std::to_string(startIdx / CollectMain::kCarCount);
-    if (!ScreenParts::SetSpritePath(bg, path)) ScreenParts::SetSpritePath(bg, fallback);
+    if (!ViewParts::SetSpritePath(bg, path)) ViewParts::SetSpritePath(bg, fallback);
 }
 
 int Level() {
@@ -61,7 +61,7 @@ void CollectMain::OnDestroy() {
 void CollectMain::BindParts() {
     if (bound) return;
     bound = true;
-    const ScreenParts parts(gameObject(), kPath);
+    const ViewParts parts(gameObject(), kPath);
     // The pictures follow the screen's height, but never grow past the page's width: on a
     // screen taller than the design the width stays 768 and they would be cut off.
     float scale = std::min(Utility::GetRootCanvasHeight() / PublicConst::DesignScreenHeight,
@@ -118,11 +118,11 @@ void CollectMain::RefreshPage() {
             if (gameObject().ActiveInHierarchy()) StartRoutine(Reveal(k));
         }
         if (revealRunning && k == revealSlot) covered = true;
-        ScreenParts::SetActive(carSlots[k].mask.Get(), covered);
+        ViewParts::Show(carSlots[k].mask.Get(), covered);
     }
     ShowBackground(bgImage.Get(), curStartIdx, "CollectImage/Bg9");
-    ScreenParts::SetActive(leftArrow.Get(), curStartIdx > 0);
-    ScreenParts::SetActive(rightArrow.Get(), level >= curStartIdx + kCarCount);
+    ViewParts::Show(leftArrow.Get(), curStartIdx > 0);
+    ViewParts::Show(rightArrow.Get(), level >= curStartIdx + kCarCount);
 }
 
 Routine CollectMain::Reveal(int slot) {
@@ -135,11 +135,11 @@ Routine CollectMain::Reveal(int slot) {
         if (anim->Play(kUnlockClip)) length = anim->GetClipLength(kUnlockClip);
     if (length > 0) co_await WaitSeconds(length);
     waitShowUnlockEff = true;
-    ScreenParts::SetActive(curEffObj.Get(), true);
+    ViewParts::Show(curEffObj.Get(), true);
     co_await Until([this] { return !waitShowUnlockEff; });
-    ScreenParts::SetActive(carSlots[slot].mask.Get(), false);
+    ViewParts::Show(carSlots[slot].mask.Get(), false);
     co_await WaitSeconds(1.0);
-    ScreenParts::SetActive(curEffObj.Get(), false);
+    ViewParts::Show(curEffObj.Get(), false);
     PlayerInfoCtrl::HasDoneOneLevel = false;
     PlayerInfoCtrl::ShipHasDoneOneLevel = false;
     revealRunning = false;
@@ -162,7 +162,7 @@ void CollectMain::FillNextPage() {
     for (int k = 0; k < kCarCount; ++k) {
         const int l = nextStartIdx + k;
         ShowPicture(nextCarSlots[k].car.Get(), nextCarSlots[k].mask.Get(), l);
-        ScreenParts::SetActive(nextCarSlots[k].mask.Get(), l >= level);
+        ViewParts::Show(nextCarSlots[k].mask.Get(), l >= level);
     }
     ShowBackground(nextBgImage.Get(), nextStartIdx, "CollectImage/Bg20");
 }

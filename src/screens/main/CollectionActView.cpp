@@ -10,7 +10,7 @@
 #include "progress/CollectActData.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "screens/main/RemainingTime.h"
-#include "screens/main/ScreenParts.h"
+#include "screens/main/ViewParts.h"
 #include "shell/AudioManager.h"
 #include "shell/DialogOpenManager.h"
 #include "shell/ViewManager.h"
@@ -30,7 +30,7 @@ void CollectionActView::ShowRewardIcon(GameObject* icon, int itemType, float pla
                                        float multScale) {
     if (!icon) return;
     const bool plain = itemType < 4;
-    ScreenParts::SetSprite(icon, "ItemType" + std::to_string(itemType) + (plain ? "" : "Mult"));
+    ViewParts::SetAtlasSprite(icon, "ItemType" + std::to_string(itemType) + (plain ? "" : "Mult"));
     const float s = plain ? plainScale : multScale;
     icon->transform().SetLocalScale({s, s, s});
 }
@@ -72,13 +72,13 @@ void CollectionActView::Awake() {
     Bind("OnClickClose", [this] { OnClickClose(); });
     Bind("OnClickGo", [this] { OnClickGo(); });
     Current() = this;
-    const ScreenParts parts(gameObject(), kPath);
+    const ViewParts parts(gameObject(), kPath);
     collectActProgTxt = parts.Find("Bg/ProgBg/ProgText");
     progSliderImg = parts.Find("Bg/ProgBg/Prog");
     collectActItemImg = parts.Find("Bg/ProgBg/ItemIcon1");
     collectTimeText = parts.Find("Bg/ActTimeBg/ActTime");
     itemBase = parts.Find("Bg/Grid/ViewPort/Content/Item");
-    ScreenParts::SetActive(itemBase.Get(), false);
+    ViewParts::Show(itemBase.Get(), false);
 }
 
 void CollectionActView::OnDestroy() {
@@ -88,16 +88,16 @@ void CollectionActView::OnDestroy() {
 void CollectionActView::Start() {
     const std::string prog = std::to_string(CollectActData::GetProgValue());
     if (const auto stage = CollectActData::CurLevelData()) {
-        ScreenParts::SetActive(collectActItemImg.Get(), true);
-        ScreenParts::SetSprite(collectActItemImg.Get(),
-                               "ItemType" + std::to_string(stage->itemType));
-        ScreenParts::SetText(collectActProgTxt.Get(),
-                             prog + "/" + std::to_string(stage->conditionNum));
+        ViewParts::Show(collectActItemImg.Get(), true);
+        ViewParts::SetAtlasSprite(collectActItemImg.Get(),
+                                  "ItemType" + std::to_string(stage->itemType));
+        ViewParts::SetText(collectActProgTxt.Get(),
+                           prog + "/" + std::to_string(stage->conditionNum));
     } else {
-        ScreenParts::SetActive(collectActItemImg.Get(), false);
-        ScreenParts::SetText(collectActProgTxt.Get(), prog + "/" + prog);
+        ViewParts::Show(collectActItemImg.Get(), false);
+        ViewParts::SetText(collectActProgTxt.Get(), prog + "/" + prog);
     }
-    if (RectTransform* rt = ScreenParts::Rect(progSliderImg.Get())) {
+    if (RectTransform* rt = ViewParts::Rect(progSliderImg.Get())) {
         const float rate = std::clamp(CollectActData::GetProgRate(), 0.0f, 1.0f);
         rt->SetSizeDelta({rate * progTotalWidth, progHeight});
     }
@@ -116,11 +116,11 @@ void CollectionActView::FillList() {
         if (!row) return;
         row->SetName("Item" + std::to_string(i));
         row->SetActive(true);
-        ScreenParts::SetSprite(row->FindChild("GetSign"),
-                               i < CollectActData::collectLevel ? "gou" : "lock");
-        ScreenParts::SetText(row->FindChild("LevelBg/LevelText"), std::to_string(i + 1));
+        ViewParts::SetAtlasSprite(row->FindChild("GetSign"),
+                                  i < CollectActData::collectLevel ? "gou" : "lock");
+        ViewParts::SetText(row->FindChild("LevelBg/LevelText"), std::to_string(i + 1));
         ShowRewardIcon(row->FindChild("ItemBg/ItemIcon"), stage->itemType, 0.3f, 0.5f);
-        ScreenParts::SetText(
+        ViewParts::SetText(
             row->FindChild("ItemBg/ItemCount"),
             stage->itemType == kCoinType ? "x" + std::to_string(stage->itemCount) : "");
     }
@@ -131,7 +131,7 @@ Routine CollectionActView::Countdown() {
     for (;;) {
         collectLeftTime = SecondsLeftInWeek();
         const RemainingTime t = RemainingTime::Of(collectLeftTime);
-        ScreenParts::SetFormat(collectTimeText.Get(), t.key, t.values);
+        ViewParts::SetFormat(collectTimeText.Get(), t.key, t.values);
         co_await WaitSeconds(static_cast<double>(RemainingTime::RefreshStep(collectLeftTime)));
     }
 }

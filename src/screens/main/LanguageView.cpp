@@ -9,15 +9,11 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "screens/main/DialogSlot.h"
 #include "screens/main/LanguageViewItem.h"
+#include "screens/main/ScreenSlot.h"
 #include "shell/AudioManager.h"
 
 namespace {
-DialogSlot<LanguageView>& Slot() {
-    static DialogSlot<LanguageView> slot;
-    return slot;
-}
 [[maybe_unused]] const bool joined = StaticState::Join("LanguageView", &LanguageView::Reset);
 
 void Choose(LocalizationType type) {
@@ -27,19 +23,19 @@ void Choose(LocalizationType type) {
 }  // namespace
 
 void LanguageView::OpenView() {
-    Slot().Open(kPath);
+    ScreenSlot<LanguageView>::Open();
 }
 
 void LanguageView::CloseView() {
-    Slot().Close();
+    ScreenSlot<LanguageView>::Close();
 }
 
 LanguageView* LanguageView::Instance() {
-    return Slot().Get();
+    return ScreenSlot<LanguageView>::Get();
 }
 
 void LanguageView::Reset() {
-    Slot().Reset();
+    ScreenSlot<LanguageView>::Reset();
 }
 
 void LanguageView::Awake() {

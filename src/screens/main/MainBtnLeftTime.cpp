@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "screens/main/RemainingTime.h"
-#include "screens/main/ScreenParts.h"
+#include "screens/main/ViewParts.h"
 
 int64_t MainBtnLeftTime::StepFor(int64_t left) {
     if (left > 86400) return 3600;
@@ -11,7 +11,7 @@ int64_t MainBtnLeftTime::StepFor(int64_t left) {
 }
 
 void MainBtnLeftTime::SetData(int64_t seconds) {
-    if (!timeText) timeText = ScreenParts(gameObject(), kPath).Find("BtnTime");
+    if (!timeText) timeText = ViewParts(gameObject(), kPath).Find("BtnTime");
     totalLeftSecond = seconds;
     tempT = StepFor(seconds);
     tempS = static_cast<double>(tempT);
@@ -20,7 +20,7 @@ void MainBtnLeftTime::SetData(int64_t seconds) {
 
 void MainBtnLeftTime::WriteText() {
     const RemainingTime t = RemainingTime::Of(totalLeftSecond);
-    ScreenParts::SetFormat(timeText.Get(), t.key, t.values);
+    ViewParts::SetFormat(timeText.Get(), t.key, t.values);
 }
 
 void MainBtnLeftTime::Update(float dt) {

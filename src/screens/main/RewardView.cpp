@@ -5,8 +5,8 @@
 #include "platform/log/Log.h"
 #include "platform/ui/TemplateSource.h"
 #include "platform/ui/Text.h"
-#include "screens/main/DialogSlot.h"
 #include "screens/main/ItemFlyIn.h"
+#include "screens/main/ScreenSlot.h"
 #include "shell/AudioManager.h"
 #include "shell/TextSet.h"
 #include "shell/UIImageSpriteSet.h"
@@ -15,7 +15,6 @@
 
 namespace {
 struct State {
-    DialogSlot<RewardView> slot;
     std::function<void()> callbackAction;
 };
 
@@ -42,21 +41,21 @@ void RewardView::OpenView(const std::map<int, int>& reward, std::function<void()
         Log::Info("RewardView: already open; the new reward is not shown");
         return;
     }
-    RewardView* view = S().slot.Open(kPath);
+    RewardView* view = ScreenSlot<RewardView>::Open();
     if (!view) return;
     S().callbackAction = std::move(callback);
     view->SetData(reward);
 }
 
 void RewardView::CloseView() {
-    if (!S().slot.Close()) return;
+    if (!ScreenSlot<RewardView>::Close()) return;
     // Taken out first: the callback may open the next reward screen.
     std::function<void()> callback = std::exchange(S().callbackAction, nullptr);
     if (callback) callback();
 }
 
 RewardView* RewardView::Instance() {
-    return S().slot.Get();
+    return ScreenSlot<RewardView>::Get();
 }
 
 void RewardView::Reset() {
@@ -75,8 +74,8 @@ void RewardView::Awake() {
 
 void RewardView::OnDestroy() {
     // Died with its scene without closing: whoever asked is gone too.
-    if (!S().slot.Holds(this)) return;
-    S().slot.Reset();
+    if (!ScreenSlot<RewardView>::Holds(this)) return;
+    ScreenSlot<RewardView>::Reset();
     S().callbackAction = nullptr;
 }
 
@@ -103,7 +102,7 @@ void RewardView::SetData(const std::map<int, int>& shown) {
 
 void RewardView::OnClickGetReward() {
     // A second tap before the closed screen is gone must not fly (and credit) it all again.
-    if (!S().slot.Holds(this)) return;
+    if (!ScreenSlot<RewardView>::Holds(this)) return;
     AudioManager::PlayClip(AudioType::CommonClick);
     std::vector<Item> items;
     std::vector<GameObject*> starts;

@@ -5,7 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "screens/main/DialogSlot.h"
+#include "screens/main/ScreenSlot.h"
 #include "shell/AudioManager.h"
 #include "shell/TopLayerView.h"
 
@@ -13,30 +13,26 @@
 #include <string>
 
 namespace {
-DialogSlot<ScoreView>& Slot() {
-    static DialogSlot<ScoreView> slot;
-    return slot;
-}
 [[maybe_unused]] const bool joined = StaticState::Join("ScoreView", &ScoreView::Reset);
 
 constexpr const char* kThanksKey = "rateThanks";
 }  // namespace
 
 void ScoreView::OpenView() {
-    if (Slot().Get()) return;
-    if (Slot().Open(kPath)) PlayerInfoCtrl::SetTodayHasOpenedScoreView();
+    if (ScreenSlot<ScoreView>::Get()) return;
+    if (ScreenSlot<ScoreView>::Open()) PlayerInfoCtrl::SetTodayHasOpenedScoreView();
 }
 
 void ScoreView::CloseView() {
-    if (Slot().Close()) PlayerInfoCtrl::SetContinuousWin(0);
+    if (ScreenSlot<ScoreView>::Close()) PlayerInfoCtrl::SetContinuousWin(0);
 }
 
 ScoreView* ScoreView::Instance() {
-    return Slot().Get();
+    return ScreenSlot<ScoreView>::Get();
 }
 
 void ScoreView::Reset() {
-    Slot().Reset();
+    ScreenSlot<ScoreView>::Reset();
 }
 
 void ScoreView::Awake() {

@@ -13,10 +13,13 @@
 template <class V>
 class ScreenSlot {
 public:
+    // The open screen, or null (also while it or its object is being destroyed).
     static V* Get() {
         V* v = slot.Get();
-        return v && !v->IsDestroying() ? v : nullptr;
+        return v && !v->IsDestroying() && !v->gameObject().IsDestroying() ? v : nullptr;
     }
+    // True when `view` is the screen this slot opened and has not closed (even while dying).
+    static bool Holds(const V* view) { return view && slot.Get() == view; }
     static void Set(V* view) {
         (void)joined;
         slot = view;
@@ -39,10 +42,13 @@ public:
         Set(view);
         return view;
     }
-    static void Close() {
+    // True when there was an open screen to close.
+    static bool Close() {
         V* v = Get();
         slot.Reset();
-        if (v) ViewManager::CloseView(&v->gameObject());
+        if (!v) return false;
+        ViewManager::CloseView(&v->gameObject());
+        return true;
     }
     static void Reset() { slot.Reset(); }
 

@@ -10,8 +10,8 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Text.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "screens/main/DialogSlot.h"
 #include "screens/main/LanguageView.h"
+#include "screens/main/ScreenSlot.h"
 #include "shell/AudioManager.h"
 #include "shell/TextSet.h"
 #include "shell/TopLayerView.h"
@@ -19,10 +19,6 @@
 #include "shell/ViewManager.h"
 
 namespace {
-DialogSlot<SettingView>& Slot() {
-    static DialogSlot<SettingView> slot;
-    return slot;
-}
 [[maybe_unused]] const bool joined = StaticState::Join("SettingView", &SettingView::Reset);
 
 constexpr const char* kMainScene = "Game";
@@ -30,19 +26,19 @@ constexpr const char* kShipScene = "ShipGame";
 }  // namespace
 
 void SettingView::OpenView() {
-    Slot().Open(kPath);
+    ScreenSlot<SettingView>::Open();
 }
 
 void SettingView::CloseView() {
-    Slot().Close();
+    ScreenSlot<SettingView>::Close();
 }
 
 SettingView* SettingView::Instance() {
-    return Slot().Get();
+    return ScreenSlot<SettingView>::Get();
 }
 
 void SettingView::Reset() {
-    Slot().Reset();
+    ScreenSlot<SettingView>::Reset();
 }
 
 bool SettingView::BoardExists() {

@@ -3,14 +3,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "screens/main/ScreenParts.h"
 #include "screens/main/ShopViewCoinItem.h"
 #include "screens/main/StartView.h"
+#include "screens/main/ViewParts.h"
 
 void ShopView::Awake() {
     if (bound) return;
     bound = true;
-    scroll = ScreenParts(gameObject(), kPath).FindComponent<ScrollRect>("Scroll");
+    scroll = ViewParts(gameObject(), kPath).FindComponent<ScrollRect>("Scroll");
 }
 
 ShopViewCoinItem* ShopView::FreeCoinItem() const {

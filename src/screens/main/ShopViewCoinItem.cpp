@@ -8,8 +8,8 @@
 #include "platform/templates/TemplateFields.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "screens/main/RemainingTime.h"
-#include "screens/main/ScreenParts.h"
 #include "screens/main/StartView.h"
+#include "screens/main/ViewParts.h"
 #include "shell/AudioManager.h"
 
 void ShopViewCoinItem::Load(TemplateFields& fields) {
@@ -20,7 +20,7 @@ void ShopViewCoinItem::Awake() {
     Bind("OnClickBtn", [this] { OnClickBtn(); });
     if (bound) return;
     bound = true;
-    const ScreenParts parts(gameObject(), kPath);
+    const ViewParts parts(gameObject(), kPath);
     count = parts.Find("CoinCount");
     btnImg = parts.Find("Btn/Img");
     btnText = parts.Find("Btn/BtnText");
@@ -38,13 +38,13 @@ void ShopViewCoinItem::Flush() {
         gameObject().SetActive(false);
         return;
     }
-    ScreenParts::SetText(count.Get(), "x" + std::to_string(Amount()));
+    ViewParts::SetText(count.Get(), "x" + std::to_string(Amount()));
     countdown.Stop();
     const bool taken = PlayerInfoCtrl::HasGetTodayFreeCoin();
-    ScreenParts::SetActive(btnImg.Get(), !taken);
-    ScreenParts::SetActive(btnText.Get(), !taken);
+    ViewParts::Show(btnImg.Get(), !taken);
+    ViewParts::Show(btnText.Get(), !taken);
     if (!taken) {
-        ScreenParts::SetText(timeText.Get(), "");
+        ViewParts::SetText(timeText.Get(), "");
         return;
     }
     const int64_t left = Utility::GetCurDay24TimeStamp() - Utility::GetCurTimeStamp();
@@ -56,7 +56,7 @@ Routine ShopViewCoinItem::CountDown(int64_t left) {
         const bool hours = left >= 3600;
         if (left >= 60) {
             const RemainingTime t = RemainingTime::Of(left);
-            ScreenParts::SetFormat(timeText.Get(), t.key, t.values);
+            ViewParts::SetFormat(timeText.Get(), t.key, t.values);
         }
         const int64_t step = hours ? 60 : 1;
         co_await WaitSeconds(static_cast<double>(step));

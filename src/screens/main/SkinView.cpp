@@ -8,8 +8,8 @@
 #include "platform/ui/TemplateSource.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
-#include "screens/main/ScreenParts.h"
 #include "screens/main/SkinViewItem.h"
+#include "screens/main/ViewParts.h"
 
 #include <algorithm>
 
@@ -33,14 +33,14 @@ void SkinView::Awake() {
     Current() = this;
     if (bound) return;
     bound = true;
-    const ScreenParts parts(gameObject(), kPath);
+    const ViewParts parts(gameObject(), kPath);
     itemBase = parts.Find("Item");
     itemParent = parts.Find("MidPart/Grid/ViewPort/Content");
     addBtnEditor = gameObject().FindChild("AddBtnEditor");  // a development aid, often absent
     skinImg = parts.Find("MidPart/SkinShowFrame/SkinShowBg/ImgPar/SkinImg");
     weiqiRect = parts.Find("MidPart/SkinShowFrame/SkinShowBg/ImgPar/SkinImg/weiqi");
     shadowImg = parts.Find("MidPart/SkinShowFrame/SkinShowBg/ImgPar/shadow");
-    ScreenParts::SetActive(itemBase.Get(), false);
+    ViewParts::Show(itemBase.Get(), false);
 }
 
 void SkinView::OnDestroy() {
@@ -49,7 +49,7 @@ void SkinView::OnDestroy() {
 
 void SkinView::OnEnable() {
     Awake();
-    ScreenParts::SetActive(addBtnEditor.Get(), false);
+    ViewParts::Show(addBtnEditor.Get(), false);
     if (created) {
         FlushAll();
         return;
@@ -83,11 +83,11 @@ void SkinView::FlushAll() {
 void SkinView::FlushSelSkinImg(int skinIndex) {
     const int i =
         std::clamp(skinIndex, 0, static_cast<int>(PublicConst::MainCarWeiQiPos.size()) - 1);
-    ScreenParts::SetSprite(skinImg.Get(),
-                           std::string(SpriteNamePre::SkinImgName) + std::to_string(i));
-    if (RectTransform* rt = ScreenParts::Rect(weiqiRect.Get()))
+    ViewParts::SetAtlasSprite(skinImg.Get(),
+                              std::string(SpriteNamePre::SkinImgName) + std::to_string(i));
+    if (RectTransform* rt = ViewParts::Rect(weiqiRect.Get()))
         rt->SetAnchoredPosition(PublicConst::MainCarWeiQiPos[i]);
     const std::string shadow = "Skin/shadow" + (i > 0 ? std::to_string(i) : std::string());
-    if (ScreenParts::SetSpritePath(shadowImg.Get(), shadow))
+    if (ViewParts::SetSpritePath(shadowImg.Get(), shadow))
         if (auto* image = shadowImg.Get()->GetComponent<Image>()) image->SetNativeSize();
 }

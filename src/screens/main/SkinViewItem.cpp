@@ -8,9 +8,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Toggle.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "screens/main/ScreenParts.h"
 #include "screens/main/SkinView.h"
 #include "screens/main/StartView.h"
+#include "screens/main/ViewParts.h"
 #include "shell/AudioManager.h"
 #include "shell/TextSet.h"
 #include "shell/TopLayerView.h"
@@ -20,7 +20,7 @@ void SkinViewItem::Awake() {
     BindBool("OnClickToggle", [this](bool on) { OnClickToggle(on); });
     if (bound) return;
     bound = true;
-    const ScreenParts parts(gameObject(), kPath);
+    const ViewParts parts(gameObject(), kPath);
     text = parts.Find("Btn/BtnText");
     icon = parts.Find("Btn/icon");
     lockImg = parts.Find("LockImg");
@@ -32,8 +32,8 @@ void SkinViewItem::Awake() {
 void SkinViewItem::SetData(int index) {
     Awake();
     skinIndex = index;
-    ScreenParts::SetSprite(skinImg.Get(),
-                           std::string(SpriteNamePre::SkinImgName) + std::to_string(index));
+    ViewParts::SetAtlasSprite(skinImg.Get(),
+                              std::string(SpriteNamePre::SkinImgName) + std::to_string(index));
     Flush();
 }
 
@@ -43,22 +43,22 @@ void SkinViewItem::Flush() {
     const bool unlocked = state == SkinState::IsUnlock;
     const bool inUse = skinIndex == PlayerInfoCtrl::GetCurUseSkinIndex();
     SetSel(inUse);
-    ScreenParts::SetActive(icon.Get(), !unlocked);
-    ScreenParts::SetActive(lockImg.Get(), !unlocked);
-    ScreenParts::SetActive(gou.Get(), inUse && unlocked);
+    ViewParts::Show(icon.Get(), !unlocked);
+    ViewParts::Show(lockImg.Get(), !unlocked);
+    ViewParts::Show(gou.Get(), inUse && unlocked);
     const int bg = inUse ? 2 : static_cast<int>(state);
-    ScreenParts::SetSprite(&gameObject(),
-                           std::string(SpriteNamePre::SkinItemImgName) + std::to_string(bg));
+    ViewParts::SetAtlasSprite(&gameObject(),
+                              std::string(SpriteNamePre::SkinItemImgName) + std::to_string(bg));
     GameObject* label = text.Get();
     if (!unlocked)
-        ScreenParts::SetText(label, std::to_string(PublicConst::CarPrice[skinIndex]));
+        ViewParts::SetText(label, std::to_string(PublicConst::CarPrice[skinIndex]));
     else if (!inUse)
-        ScreenParts::SetKey(label, CustomLanguageKey::SkinIsEquip);
+        ViewParts::SetKeyText(label, CustomLanguageKey::SkinIsEquip);
     else
-        ScreenParts::SetText(label, "");
+        ViewParts::SetText(label, "");
     if (label)
         if (auto* ts = label->GetComponent<TextSet>()) ts->SetPreferredWidth();
-    ScreenParts::SetActive(label, !inUse);
+    ViewParts::Show(label, !inUse);
 }
 
 void SkinViewItem::SetSel(bool on) {

@@ -23,9 +23,9 @@
 #include "screens/main/GetItemView.h"
 #include "screens/main/RemainingTime.h"
 #include "screens/main/RewardView.h"
-#include "screens/main/ScreenParts.h"
 #include "screens/main/SettingView.h"
 #include "screens/main/ShipModeEntry.h"
+#include "screens/main/ViewParts.h"
 #include "shell/AudioManager.h"
 #include "shell/DialogOpenManager.h"
 #include "shell/ViewManager.h"
@@ -82,10 +82,10 @@ void StartView::Awake() {
 void StartView::BindParts() {
     if (bound) return;
     bound = true;
-    const ScreenParts parts(gameObject(), kPath);
+    const ViewParts parts(gameObject(), kPath);
     topInfo = parts.Find("Common/TopInfo");
     if (GameObject* top = topInfo.Get()) {
-        const ScreenParts topParts(*top, kPath);
+        const ViewParts topParts(*top, kPath);
         if (GameObject* box = topParts.Find("CoinInfo")) {
             coinTran = box->GetComponent<RectTransform>();
             coinBox = box->GetComponent<CoinBox>();
@@ -93,7 +93,7 @@ void StartView::BindParts() {
         }
     }
     if (GameObject* main = parts.Find("Main")) {
-        const ScreenParts mainParts(*main, kPath);
+        const ViewParts mainParts(*main, kPath);
         levelText = mainParts.Find("Bottom/LevelBtn1/LevelBtn/LevelText");
         levelBtn = mainParts.Find("Bottom/LevelBtn1/LevelBtn");
         dailyTime = mainParts.Find("Bottom/DailyBtn/DailyTime");
@@ -112,12 +112,12 @@ void StartView::Start() {
 
     if (levelBtn || levelText) {
         const int level = std::max(0, PlayerInfoCtrl::GetSavedLevel());
-        ScreenParts::SetKey(levelText.Get(), CustomLanguageKey::LowerLevel,
-                            std::to_string(level + 1));
+        ViewParts::SetKeyText(levelText.Get(), CustomLanguageKey::LowerLevel,
+                              std::to_string(level + 1));
         const auto record = ConfigCtrl::GetLevelData(level);
         if (!record) Log::Warning("StartView: no level record for level {}", level);
-        ScreenParts::SetSprite(levelBtn.Get(), std::string(SpriteNamePre::StartBtnImg) +
-                                                   (record ? record->difficult : ""));
+        ViewParts::SetAtlasSprite(levelBtn.Get(), std::string(SpriteNamePre::StartBtnImg) +
+                                                      (record ? record->difficult : ""));
     }
     BindTabs();
     CollectActData::CheckActTime();
@@ -193,7 +193,7 @@ void StartView::SetDailyLevelTimeText() {
         waitCheck = true;
     }
     const RemainingTime t = RemainingTime::Of(dailyActLeftSecond);
-    ScreenParts::SetFormat(dailyTime.Get(), t.key, t.values);
+    ViewParts::SetFormat(dailyTime.Get(), t.key, t.values);
 }
 
 Routine StartView::DailyCountdown(double wait) {
@@ -207,8 +207,8 @@ Routine StartView::DailyCountdown(double wait) {
 void StartView::SetDailyLevelCollectImgInfo() {
     if (const auto entry = ShipCollectData::GetCollectIndexData(ShipCollectData::collectIndex)) {
         const std::string path = "ShipCollectImage/" + std::to_string(entry->Id);
-        ScreenParts::SetSpritePath(dailyCollectImg.Get(), path);
-        ScreenParts::SetSpritePath(dailyCollectImgMask.Get(), path);
+        ViewParts::SetSpritePath(dailyCollectImg.Get(), path);
+        ViewParts::SetSpritePath(dailyCollectImgMask.Get(), path);
         if (GameObject* mask = dailyCollectImgMask.Get())
             if (auto* image = mask->GetComponent<Image>())
                 image->SetFillAmount(1.0f - ShipCollectData::GetProgRate());
@@ -219,7 +219,7 @@ void StartView::SetDailyLevelCollectImgInfo() {
     for (int day = 1; day <= days && !free; ++day)
         free = PlayerInfoCtrl::GetShipMainDailyLevelDayState(day) ==
                static_cast<int>(DailyDayLevelState::FreeTime);
-    ScreenParts::SetActive(dailyRedPoint.Get(), free);
+    ViewParts::Show(dailyRedPoint.Get(), free);
 }
 
 // ---------------------------------------------------------------- weekly activity bar
@@ -236,15 +236,15 @@ void StartView::SetCollectActInfo(bool isCycle) {
         }
     }
     if (PlayerInfoCtrl::curLevel() < FunOpenCondition::CollectActOpenLevel) {
-        ScreenParts::SetActive(progBg.Get(), false);
+        ViewParts::Show(progBg.Get(), false);
         return;
     }
     GameObject* bar = progBg.Get();
     if (!bar) return;
-    ScreenParts::SetActive(bar, true);
+    ViewParts::Show(bar, true);
     if (!actPartsFound) {
         actPartsFound = true;
-        const ScreenParts parts(*bar, kPath);
+        const ViewParts parts(*bar, kPath);
         collectActProgTxt = parts.Find("ProgText");
         progSliderImgRect = parts.FindComponent<RectTransform>("Prog");
         collectActItemImg = parts.Find("ItemIcon1");
@@ -252,18 +252,18 @@ void StartView::SetCollectActInfo(bool isCycle) {
         collectTimeText = parts.Find("ActTime");
         flyIcon = parts.Find("IconFly");
         flyCupCountText = parts.Find("IconFly/FlyText");
-        ScreenParts::SetActive(flyIcon.Get(), false);
+        ViewParts::Show(flyIcon.Get(), false);
     }
     const std::string prog = std::to_string(CollectActData::GetProgValue());
     if (const auto stage = CollectActData::CurLevelData()) {
-        ScreenParts::SetActive(collectActItemImg.Get(), true);
+        ViewParts::Show(collectActItemImg.Get(), true);
         CollectionActView::ShowRewardIcon(collectActItemImg.Get(), stage->itemType, 0.5f, 0.6f);
-        ScreenParts::SetText(collectActProgTxt.Get(),
-                             prog + "/" + std::to_string(stage->conditionNum));
-        ScreenParts::SetText(collectActItemCount.Get(), "x" + std::to_string(stage->itemCount));
+        ViewParts::SetText(collectActProgTxt.Get(),
+                           prog + "/" + std::to_string(stage->conditionNum));
+        ViewParts::SetText(collectActItemCount.Get(), "x" + std::to_string(stage->itemCount));
     } else {
-        ScreenParts::SetActive(collectActItemImg.Get(), false);
-        ScreenParts::SetText(collectActProgTxt.Get(), prog + "/" + prog);
+        ViewParts::Show(collectActItemImg.Get(), false);
+        ViewParts::SetText(collectActProgTxt.Get(), prog + "/" + prog);
     }
     SetBarWidth(std::clamp(CollectActData::GetProgRate(), 0.0f, 1.0f) * progTotalWidth);
     SetCollectActSlider(isCycle);
@@ -282,12 +282,12 @@ void StartView::SetCollectActSlider(bool isCycle) {
 Routine StartView::CupFly() {
     SetToggleEnable(false);
     if (GameObject* fly = flyIcon.Get()) {
-        ScreenParts::SetText(flyCupCountText.Get(),
-                             "+" + std::to_string(CollectActData::collectedCount));
+        ViewParts::SetText(flyCupCountText.Get(),
+                           "+" + std::to_string(CollectActData::collectedCount));
         fly->SetActive(true);
     }
     co_await WaitSeconds(1.0);
-    ScreenParts::SetActive(flyIcon.Get(), false);
+    ViewParts::Show(flyIcon.Get(), false);
     ShowSliderAnim();
 }
 
@@ -356,7 +356,7 @@ Routine StartView::ActCountdown(double wait) {
         // The same end as the activity screen's: the week the activity resets on.
         const int64_t left = CollectionActView::SecondsLeftInWeek();
         const RemainingTime t = RemainingTime::Of(left);
-        ScreenParts::SetFormat(collectTimeText.Get(), t.key, t.values);
+        ViewParts::SetFormat(collectTimeText.Get(), t.key, t.values);
         co_await WaitSeconds(static_cast<double>(RemainingTime::RefreshStep(left)));
     }
 }

@@ -6,14 +6,13 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Image.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "screens/main/DialogSlot.h"
+#include "screens/main/ScreenSlot.h"
 #include "shell/AudioManager.h"
 #include "shell/TextSet.h"
 #include "shell/UIImageSpriteSet.h"
 
 namespace {
 struct State {
-    DialogSlot<TipsView> slot;
     bool canClose = false;
 };
 
@@ -25,17 +24,17 @@ State& S() {
 }  // namespace
 
 void TipsView::OpenView() {
-    S().slot.Open(kPath);
+    ScreenSlot<TipsView>::Open();
 }
 
 void TipsView::CloseView() {
     if (!S().canClose) return;
     S().canClose = false;
-    S().slot.Close();
+    ScreenSlot<TipsView>::Close();
 }
 
 TipsView* TipsView::Instance() {
-    return S().slot.Get();
+    return ScreenSlot<TipsView>::Get();
 }
 
 bool TipsView::CanClose() {

@@ -3,6 +3,7 @@
 #include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -19,7 +20,7 @@ GameObject* ViewParts::FindOptional(const std::string& path) const {
 
 GameObject* ViewParts::Find(const std::string& path) const {
     GameObject* part = FindOptional(path);
-    if (!part) Log::Warning("{}: the template has no {}", templatePath, path);
+    if (!part) Log::Warning("{}: the template has no \"{}\"", templatePath, path);
     return part;
 }
 
@@ -45,6 +46,15 @@ void ViewParts::SetKeyText(GameObject* part, const std::string& key, const std::
         ts->SetText(key, appended);
     else if (Text* t = part->GetComponent<Text>())
         t->SetText(ConfigCtrl::GetStringByKey(key) + appended);
+}
+
+void ViewParts::SetFormat(GameObject* part, const std::string& key,
+                          const std::vector<std::string>& values) {
+    if (!part) return;
+    if (TextSet* ts = part->GetComponent<TextSet>())
+        ts->SetText(key, values);
+    else
+        SetText(part, ConfigCtrl::GetFormatString(key, values));
 }
 
 std::string ViewParts::ShownText(const GameObject* part) {
@@ -78,6 +88,12 @@ void ViewParts::SetPicture(GameObject* part, const std::string& path, bool nativ
     if (img->SetSpritePath(path) && native) img->SetNativeSize();
 }
 
+bool ViewParts::SetSpritePath(GameObject* part, const std::string& path) {
+    if (!part || !Resources::Exists(path)) return false;
+    Image* img = part->GetComponent<Image>();
+    return img && img->SetSpritePath(path);
+}
+
 void ViewParts::SetFill(GameObject* part, float amount) {
     if (Image* img = part ? part->GetComponent<Image>() : nullptr) img->SetFillAmount(amount);
 }
@@ -95,4 +111,8 @@ void ViewParts::SetAnchored(GameObject* part, glm::vec2 position) {
 glm::vec2 ViewParts::Anchored(const GameObject* part) {
     const RectTransform* rt = part ? part->GetComponent<RectTransform>() : nullptr;
     return rt ? rt->AnchoredPosition() : glm::vec2(0);
+}
+
+RectTransform* ViewParts::Rect(GameObject* part) {
+    return part ? part->GetComponent<RectTransform>() : nullptr;
 }

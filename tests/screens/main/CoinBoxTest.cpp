@@ -4,7 +4,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "progress/PlayerInfoCtrl.h"
-#include "screens/main/ScreenParts.h"
+#include "screens/main/ViewParts.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ TEST_F(CoinBoxTest, ShowsTheCoinsInTheShortFormat) {
     for (auto [coins, shown] : cases) {
         PlayerInfoCtrl::SaveCoinCount(coins);
         box->GetComponent<CoinBox>()->Refresh();
-        EXPECT_EQ(ScreenParts::ShownText(box->FindChild("CoinCount")), shown) << coins;
+        EXPECT_EQ(ViewParts::ShownText(box->FindChild("CoinCount")), shown) << coins;
         EXPECT_EQ(CoinBox::Format(coins), shown);
     }
     EXPECT_EQ(Logs().Count(LogLevel::Warning), 0);

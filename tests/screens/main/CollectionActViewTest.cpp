@@ -17,7 +17,7 @@ protected:
         return GameObject::Find("Canvas/CollectionActView/" + part);
     }
     static std::string ViewText(const std::string& part) {
-        return ScreenParts::ShownText(View(part));
+        return ViewParts::ShownText(View(part));
     }
 };
 
@@ -37,12 +37,11 @@ TEST_F(CollectionActViewTest, ListsTheStagesAndCountsDownTheWeek) {
     for (int i = 0; i < stages; ++i) {
         GameObject* row = content->FindChild("Item" + std::to_string(i));
         ASSERT_NE(row, nullptr) << i;
-        EXPECT_EQ(ScreenParts::ShownText(row->FindChild("LevelBg/LevelText")),
-                  std::to_string(i + 1));
+        EXPECT_EQ(ViewParts::ShownText(row->FindChild("LevelBg/LevelText")), std::to_string(i + 1));
         EXPECT_EQ(row->FindChild("GetSign")->GetComponent<UIImageSpriteSet>()->SpriteName(),
                   i < 2 ? "gou" : "lock");
     }
-    EXPECT_EQ(ScreenParts::ShownText(content->FindChild("Item0/ItemBg/ItemCount")), "x100");
+    EXPECT_EQ(ViewParts::ShownText(content->FindChild("Item0/ItemBg/ItemCount")), "x100");
     EXPECT_FALSE(ViewText("Bg/ActTimeBg/ActTime").empty());
     ASSERT_TRUE(TapUi(Driver(), "Canvas/CollectionActView/Bg/CloseBtn"));
     Driver().StepFrames(1);

@@ -128,7 +128,7 @@ TEST_F(GameSceneViewTest, BareTemplateWarnsAndKeepsWorking) {
     GameSceneView& view = bare->AddComponent<GameSceneView>();
     EXPECT_GE(Logs().Count(LogLevel::Warning, "UI/GameScene/GameSceneView: the template has no"),
               10);
-    EXPECT_EQ(Logs().Count(LogLevel::Warning, "the template has no Top/LevelText"), 1);
+    EXPECT_EQ(Logs().Count(LogLevel::Warning, "the template has no \"Top/LevelText\""), 1);
     view.SetItemCount();
     view.FlushIconProg();
     view.ShowVipItemBtnAnim("Open");

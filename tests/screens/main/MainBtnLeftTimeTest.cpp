@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
-#include "screens/main/ScreenParts.h"
+#include "screens/main/ViewParts.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ protected:
         label->AddComponent<Text>();
         timer = &button->AddComponent<MainBtnLeftTime>();
     }
-    std::string Shown() const { return ScreenParts::ShownText(label); }
+    std::string Shown() const { return ViewParts::ShownText(label); }
     GameObject* button = nullptr;
     GameObject* label = nullptr;
     MainBtnLeftTime* timer = nullptr;

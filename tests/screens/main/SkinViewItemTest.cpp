@@ -69,7 +69,7 @@ TEST_F(SkinViewItemTest, BuyingAndEquippingASkin) {
         } else {
             EXPECT_TRUE(journal.lines.empty());
             EXPECT_TRUE(Logs().Contains("Not enough coins!") ||
-                        ScreenParts::ShownText(GameObject::Find(
+                        ViewParts::ShownText(GameObject::Find(
                             "Canvas/TopLayerView/FloatingBg/Text")) == "Not enough coins!");
         }
     }

@@ -5,8 +5,8 @@
 #include "platform/core/Scene.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/LayoutRebuilder.h"
-#include "screens/main/ScreenParts.h"
 #include "screens/main/StartView.h"
+#include "screens/main/ViewParts.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingJournal.h"
 #include "support/TapUi.h"
@@ -33,7 +33,7 @@ protected:
         GameObject* canvas = GameObject::Find("Canvas");
         return canvas ? canvas->FindChild("StartView/" + path) : nullptr;
     }
-    static std::string TextAt(const std::string& path) { return ScreenParts::ShownText(At(path)); }
+    static std::string TextAt(const std::string& path) { return ViewParts::ShownText(At(path)); }
     static bool Shown(const std::string& path) {
         GameObject* o = At(path);
         return o && o->ActiveInHierarchy();
