@@ -3,9 +3,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "progress/ShipCollectData.h"
+#include "screens/ship/ShipCollectEntry.h"
+#include "screens/ship/ShipCollectGet.h"
+#include "screens/ship/ShipCollectView.h"
 #include "screens/ship/ShipStartView.h"
 #include "screens/ship/support/ShipMenuResources.h"
 #include "support/EngineFixture.h"
+#include "support/TapUi.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +41,29 @@ TEST_F(ShipMenuEntryTest, StartSceneInstallsTheDailyButtonsMenu) {
     EXPECT_EQ(ShipStartView::Instance(), nullptr);
 }
 
+// Back from a won level the crystal screen opens over the menu; the island button opens the
+// album; the ship scene has neither.
+TEST_F(ShipMenuEntryTest, StartSceneInstallsTheIslandScreens) {
+    PlayerInfoCtrl::ShipHasDoneOneLevel = true;
+    ShipCollectData::AddCollect(5);
+    ASSERT_TRUE(Driver().LoadScene("Start"));
+    Driver().StepFrames(3);
+    ASSERT_TRUE(ShipCollectEntry::IsInstalled());
+    ASSERT_NE(ShipStartView::Instance(), nullptr);
+    ASSERT_NE(ShipCollectGet::Instance(), nullptr);
+    EXPECT_TRUE(PlayerInfoCtrl::ShipHasDoneOneLevel) << "the crystals are still to be poured";
+    ShipCollectGet::CloseView();
+    PlayerInfoCtrl::ShipHasDoneOneLevel = false;
+    Driver().StepFrame();
+    ASSERT_TRUE(
+        TapUi(Driver(), "Canvas/ShipStartView/Common/TopInfo/SkinShowBg/LeftBtns/IslandProg"));
+    EXPECT_NE(ShipCollectView::Instance(), nullptr);
+
+    ASSERT_TRUE(Driver().LoadScene("ShipGame"));
+    Driver().StepFrame();
+    EXPECT_FALSE(ShipCollectEntry::IsInstalled());
+}
+
 struct ReturnCase {
     const char* name;
     bool wonShipLevel, needOpenDaily, opens;
@@ -56,7 +84,8 @@ TEST_F(ShipMenuEntryTest, ReturnFromAShipLevelOpensTheMenu) {
         Driver().StepFrames(3);
         EXPECT_EQ(ShipStartView::Instance() != nullptr, c.opens);
         EXPECT_FALSE(PlayerInfoCtrl::NeedOpenDaily);
-        // Without the island screens the "just won" state ends at once, so Start plays again.
+        // No crystals to pour: the crystal screen ends the "just won" state at once, so Start
+        // plays again.
         EXPECT_FALSE(PlayerInfoCtrl::ShipHasDoneOneLevel);
     }
 }

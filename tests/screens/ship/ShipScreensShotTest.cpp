@@ -2,8 +2,10 @@
 // written to <build>/screenshots/ship_screen_*.png: the in-game screen with its guide, the tip,
 // the new passenger kind, the leave question, the win screen with its running arrow, the loss
 // screen for both reasons (one in Arabic), the crystal screen mid-flight, the new island
-// picture and the album; the in-game and win screens also at a wide 1280 x 720 window. Skip on
-// a machine without an OpenGL ES context.
+// picture and the album; the in-game and win screens also at a wide 1280 x 720 window. The ship
+// menu on the shipped calendar (days won, missed, today and to come), its gift pop-up and the
+// ship skin page, the menu also wide. Skip on a machine without an OpenGL ES
+// context.
 #include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/gles/GlUiRenderer.h"
@@ -20,6 +22,8 @@
 #include "screens/ship/ShipFinishView.h"
 #include "screens/ship/ShipGameSceneView.h"
 #include "screens/ship/ShipReturnConfirmView.h"
+#include "screens/ship/ShipSkinView.h"
+#include "screens/ship/ShipStartView.h"
 #include "screens/ship/ShipTipsView.h"
 #include "screens/ship/ShipUnlockRoleTypeView.h"
 #include "screens/ship/support/ShipScreensFixture.h"
@@ -37,10 +41,12 @@ ShipTestLevel Board() {
     return level;
 }
 
-template <int W, int H>
+// `Shipped`: the shipped calendar and ship levels instead of the board above.
+template <int W, int H, bool Shipped = false>
 class Shots : public ShipScreensFixture {
 protected:
-    Shots() : ShipScreensFixture(W, H) {}
+    Shots() requires(!Shipped) : ShipScreensFixture(W, H) {}
+    Shots() requires Shipped : ShipScreensFixture(ShippedLevels{}, W, H) {}
     void SetUp() override {
 #ifdef __SANITIZE_ADDRESS__
         GTEST_SKIP() << "not drawn in sanitizer builds";
@@ -51,7 +57,12 @@ protected:
         TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(text));
         ASSERT_TRUE(ui.Init());
         renderer.SetOverlay(&ui);
-        WriteLevels({Board()});
+        if constexpr (Shipped) {
+            Driver().Clock().SetLocal(2026, 7, 21, 18, 30, 0, -14400);
+            PlayerInfoCtrl::SaveLevel(6);
+        } else {
+            WriteLevels({Board()});
+        }
     }
     void TearDown() override {
         ShipScreensFixture::TearDown();
@@ -71,6 +82,21 @@ protected:
 };
 using ShipScreensShotTest = Shots<768, 1425>;
 using ShipScreensWideShotTest = Shots<1280, 720>;
+using ShipMenuShotTest = Shots<768, 1425, true>;
+using ShipMenuWideShotTest = Shots<1280, 720, true>;
+
+// The ship menu of 21 July: days won, days missed, today, days to come, the first box ready.
+void OpenTheMenuOnAPlayedMonth(HeadlessDriver& driver) {
+    ASSERT_TRUE(driver.LoadScene("Start"));
+    driver.StepFrames(2);
+    PlayerInfoCtrl::CheckShipMainMonthId();
+    for (int day : {1, 2, 3, 5, 8, 9, 13})
+        PlayerInfoCtrl::SetShipMainDailyLevelDayState(
+            day, static_cast<int>(DailyDayLevelState::HasDone));
+    ASSERT_TRUE(TapUi(driver, "Canvas/StartView/Main/Bottom/DailyBtn"));
+    driver.StepSeconds(0.5);
+    ASSERT_NE(ShipStartView::Instance(), nullptr);
+}
 
 // The level's own screens, one after the other over the board.
 TEST_F(ShipScreensShotTest, LevelScreens) {
@@ -129,6 +155,26 @@ TEST_F(ShipScreensShotTest, IslandScreens) {
     ShipCollectNewView::CloseView();
     ShipCollectView::OpenView();
     Shoot("album");
+}
+
+// The ship menu, its gift pop-up, the gift's reward and the ship skin page.
+TEST_F(ShipMenuShotTest, MenuScreens) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheMenuOnAPlayedMonth(Driver()));
+    Shoot("menu");
+    ShipStartView::Instance()->OnClickGift(1);
+    Shoot("menu_gift_info");
+    ShipStartView::Instance()->OnClickGiftBoxInfoBg();
+    ShipStartView::Instance()->OnClickGift(0);
+    Shoot("menu_gift_reward");
+    PlayerInfoCtrl::SaveCoinCount(2000);
+    ShipSkinView::OpenView();
+    Shoot("skin");
+}
+
+// The ship menu at a wide window.
+TEST_F(ShipMenuWideShotTest, Menu) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheMenuOnAPlayedMonth(Driver()));
+    Shoot("wide_menu");
 }
 
 // The in-game and win screens at a wide window.

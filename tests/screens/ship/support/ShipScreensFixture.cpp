@@ -69,8 +69,10 @@ nlohmann::json LevelJson(const ShipTestLevel& level, int id) {
 }
 }  // namespace
 
-ShipScreensRoot::ShipScreensRoot() {
-    dir.LinkShipped("", {"Config"}).LinkShipped("Config", {"ShipLevel", "shiplevelconfig.json"});
+ShipScreensRoot::ShipScreensRoot(bool shippedLevels) {
+    std::vector<std::string> skip;
+    if (!shippedLevels) skip = {"ShipLevel", "shiplevelconfig.json"};
+    dir.LinkShipped("", {"Config"}).LinkShipped("Config", skip);
     // The level build makes sure a main-mode level index is loaded; an empty one will do here.
     if (!fs::exists(fs::path(dir.Path()) / "Config/levelconfig.json"))
         WriteFile(fs::path(dir.Path()) / "Config/levelconfig.json", "{}");
@@ -80,6 +82,9 @@ ShipScreensFixture::ShipScreensFixture() : EngineFixture(OptionsFor(dir.Path()))
 
 ShipScreensFixture::ShipScreensFixture(int screenWidth, int screenHeight)
     : EngineFixture(OptionsFor(dir.Path(), screenWidth, screenHeight)) {}
+
+ShipScreensFixture::ShipScreensFixture(ShippedLevels, int screenWidth, int screenHeight)
+    : ShipScreensRoot(true), EngineFixture(OptionsFor(dir.Path(), screenWidth, screenHeight)) {}
 
 ShipScreensFixture::~ShipScreensFixture() {
     driver.reset();

@@ -24,7 +24,8 @@ struct ShipTestLevel {
 };
 
 struct ShipScreensRoot {
-    ShipScreensRoot();
+    // `shippedLevels`: the shipped ship level index and level files instead of the test's own.
+    explicit ShipScreensRoot(bool shippedLevels = false);
     ResourcesRoot dir;
 };
 
@@ -46,6 +47,9 @@ protected:
     ShipScreensFixture();
     // A screen of that size in pixels (the pictures at a wide window).
     ShipScreensFixture(int screenWidth, int screenHeight);
+    // The shipped ship levels and calendar; WriteLevels is not for these.
+    struct ShippedLevels {};
+    explicit ShipScreensFixture(ShippedLevels, int screenWidth = 768, int screenHeight = 1425);
     ~ShipScreensFixture() override;
 
     // Writes the levels as ship levels 0, 1, ... of the index.
