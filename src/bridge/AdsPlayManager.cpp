@@ -9,6 +9,10 @@ Handle<AdsPlayManager>& TheInstance() {
     static Handle<AdsPlayManager> instance;
     return instance;
 }
+bool& TheBannerShown() {
+    static bool shown = false;
+    return shown;
+}
 }  // namespace
 
 void AdsPlayManager::Awake() {
@@ -25,8 +29,15 @@ AdsPlayManager* AdsPlayManager::Instance() {
 
 // No advertisement network is linked: the slots exist so that the game's call points are real.
 void AdsPlayManager::CreateBannerAd() {}
-void AdsPlayManager::ShowBanner() {}
-void AdsPlayManager::HideBanner() {}
+void AdsPlayManager::ShowBanner() {
+    TheBannerShown() = true;
+}
+void AdsPlayManager::HideBanner() {
+    TheBannerShown() = false;
+}
+bool AdsPlayManager::BannerShown() {
+    return TheBannerShown();
+}
 void AdsPlayManager::CreateInAd() {}
 void AdsPlayManager::CreateReAd() {}
 
@@ -47,6 +58,7 @@ void AdsPlayManager::RateShowInAd(const std::function<void(bool)>& callback) {
 
 void AdsPlayManager::Reset() {
     TheInstance().Reset();
+    TheBannerShown() = false;
 }
 
 }  // namespace Zintra

@@ -2,7 +2,8 @@
 // AdsPlayManager: the advertisement slots the game calls at fixed points (a banner in the ship
 // mode, interstitial and rewarded videos). This build has no advertisement network: every
 // operation completes at once without showing anything, and the callbacks get the values the
-// game relies on (a rewarded video counts as watched, an interstitial as not shown).
+// game relies on (a rewarded video counts as watched, an interstitial as not shown). The banner's
+// requested state is kept, so that QA and tests can see where the game shows and hides it.
 //
 // The component is the one advertisement player, on the persistent "AdsPlayManager" object the
 // start-up makes; the operations are static and answer the same with or without it, so a
@@ -24,6 +25,8 @@ public:
     static void CreateBannerAd();
     static void ShowBanner();
     static void HideBanner();
+    // Whether the game last asked for the banner to show (false until it does).
+    static bool BannerShown();
     static void CreateInAd();
     static void CreateReAd();
     // callback(false) at once.

@@ -48,3 +48,18 @@ TEST_F(AdsPlayManagerTest, TheStartUpCanAttachThePlayerByItsTypeName) {
     Driver().StepFrame();
     EXPECT_EQ(AdsPlayManager::Instance(), nullptr);
 }
+
+TEST_F(AdsPlayManagerTest, TheBannerKeepsTheLastRequest) {
+    // Show and hide are remembered (repeats change nothing); a state reset hides it.
+    EXPECT_FALSE(AdsPlayManager::BannerShown());
+    AdsPlayManager::HideBanner();
+    EXPECT_FALSE(AdsPlayManager::BannerShown());
+    AdsPlayManager::ShowBanner();
+    AdsPlayManager::ShowBanner();
+    EXPECT_TRUE(AdsPlayManager::BannerShown());
+    AdsPlayManager::HideBanner();
+    EXPECT_FALSE(AdsPlayManager::BannerShown());
+    AdsPlayManager::ShowBanner();
+    AdsPlayManager::Reset();
+    EXPECT_FALSE(AdsPlayManager::BannerShown());
+}

@@ -1,6 +1,7 @@
 #include "screens/main/StartView.h"
 
 #include "StartScreenFixture.h"
+#include "bridge/AdsPlayManager.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -39,6 +40,13 @@ TEST_F(StartViewTest, TheScreenShowsTheNextLevelAndTheCoins) {
 
 // The start button loads "Game" once; while the won level's picture is being revealed it does
 // nothing.
+// Back on the start screen from a ship game, the banner is hidden.
+TEST_F(StartViewTest, TheStartScreenHidesTheBanner) {
+    Zintra::AdsPlayManager::ShowBanner();
+    ASSERT_NE(OpenStart(3, 100), nullptr);
+    EXPECT_FALSE(Zintra::AdsPlayManager::BannerShown());
+}
+
 TEST_F(StartViewTest, StartLoadsTheGameUnlessARevealRuns) {
     ASSERT_NE(OpenStart(3, 100), nullptr);
     PlayerInfoCtrl::HasDoneOneLevel = true;

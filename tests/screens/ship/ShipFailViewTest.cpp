@@ -57,6 +57,8 @@ TEST_F(ShipFailViewTest, FullWaitLineShowsReasonRestartsAndCloses) {
     ASSERT_TRUE(TapUi(Driver(), "Canvas/ShipFailView/OpenAnim/bg/Close"));
     EXPECT_TRUE(Driver().StepUntil([] { return SceneManager::ActiveSceneName() == "Start"; }, 1));
     EXPECT_TRUE(PlayerInfoCtrl::NeedOpenDaily);
+    // One loss, one row each time; trying again and closing send nothing.
+    EXPECT_EQ(journal.sent, (std::vector<std::string>{"1030001 FailedGame", "1030001 FailedGame"}));
 }
 
 // Play-test: a bomb goes off; the screen gives the bomb reason; try again brings the bomb and

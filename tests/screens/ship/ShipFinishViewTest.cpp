@@ -111,6 +111,9 @@ TEST_F(ShipFinishViewTest, WinPaysTheMultiplierAndGoesBackToStart) {
     ASSERT_TRUE(Driver().StepUntil([] { return SceneManager::ActiveSceneName() == "Start"; }, 5));
     EXPECT_TRUE(PlayerInfoCtrl::ShipHasDoneOneLevel);
     EXPECT_EQ(Logs().Count(LogLevel::Error), 0);
+    // The whole session, in order: nothing else went out on the way back.
+    EXPECT_EQ(journal.sent,
+              (std::vector<std::string>{"1030000 FinishGame", "1000016 ShipGameMultCoin"}));
 }
 
 // The plain button pays the coins once, whatever the arrow shows; the coins land before the
@@ -126,6 +129,8 @@ TEST_F(ShipFinishViewTest, PlainContinuePaysOnce) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "ShipGame");  // the coins are still flying
     ASSERT_TRUE(Driver().StepUntil([] { return SceneManager::ActiveSceneName() == "Start"; }, 5));
     EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 25);
+    EXPECT_EQ(journal.sent,
+              (std::vector<std::string>{"1030000 FinishGame", "1000017 ShipFinishGoOn"}));
 }
 
 // A level without a record: the day is still booked, nothing is shown or paid.

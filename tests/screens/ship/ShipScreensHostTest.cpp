@@ -1,5 +1,6 @@
 #include "screens/ship/ShipScreensHost.h"
 
+#include "bridge/AdsPlayManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "screens/ship/ShipCollectNewView.h"
@@ -74,6 +75,23 @@ TEST_F(ShipScreensHostTest, EveryDialogClosesOnBack) {
         EXPECT_FALSE(c.isOpen()) << c.name;
     }
     EXPECT_EQ(SceneManager::ActiveSceneName(), "ShipGame");
+}
+
+// From the sixth ship level on, the banner shows as the ship game starts; earlier ones keep it
+// hidden.
+TEST_F(ShipScreensHostTest, BannerShowsFromTheSixthShipLevel) {
+    WriteLevels(std::vector<ShipTestLevel>(7, Simple()));
+    struct Case {
+        int level;
+        bool shown;
+    };
+    const Case cases[] = {{0, false}, {4, false}, {5, true}, {6, true}};
+    for (const Case& c : cases) {
+        Zintra::AdsPlayManager::HideBanner();
+        PlayLevel(c.level);
+        Driver().StepFrame();
+        EXPECT_EQ(Zintra::AdsPlayManager::BannerShown(), c.shown) << "ship level " << c.level;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // the coins and crystals given. Tap helpers send the puzzle the taps a player makes.
 #include "bridge/EventJournal.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingJournal.h"
 #include "support/ResourcesRoot.h"
 
 #include <string>
@@ -27,19 +28,6 @@ struct ShipScreensRoot {
     // `shippedLevels`: the shipped ship level index and level files instead of the test's own.
     explicit ShipScreensRoot(bool shippedLevels = false);
     ResourcesRoot dir;
-};
-
-// The analytics a test session sends, one "<id> <description>" line per numbered event. The
-// shared support/RecordingJournal.h cannot be used in this binary: the main screens' fixture
-// defines another class of that name, and the two would collide at link time.
-struct ShipScreensJournal : Zintra::IEventJournal {
-    std::vector<std::string> lines;
-    void RecordBehaviour(std::int32_t id, const std::string& desc,
-                         const Zintra::UserInfo&) override {
-        lines.push_back(std::to_string(id) + " " + desc);
-    }
-    void RecordTrigger(const std::string&, const std::vector<std::string>&,
-                       const Zintra::UserInfo&) override {}
 };
 
 class ShipScreensFixture : private ShipScreensRoot, public EngineFixture {
@@ -71,6 +59,6 @@ protected:
     // How many times the analytics line ("<id> <description>") was sent.
     int Sent(const std::string& line) const;
 
-    ShipScreensJournal journal;
+    RecordingJournal journal;
     Zintra::EventJournal::Installation journalInstalled{&journal};
 };
