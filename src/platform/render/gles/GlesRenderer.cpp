@@ -151,12 +151,23 @@ void GlesRenderer::DrawMeshes() {
         size_t solidFirst, solidCount, outlineFirst, outlineCount;
     };
     std::vector<Span> spans;
-    for (const auto& [key, group] : drawList.groups) {
+    // Flat planes (the ground, the lanes) lie under everything else and cover most of the
+    // screen: drawn after the solids that stand on them, the covered part of each plane fails
+    // the depth test before it is shaded, which on a software GPU is most of a frame's cost.
+    // The planes keep their order among themselves, so where they lie on one another the
+    // later one still wins the equal depths.
+    auto addGroup = [&](const MeshKey& key, const MeshGroup& group) {
         Span s{&Mesh(key), instanceData.size(), group.solid.size(), 0, group.outline.size()};
         instanceData.insert(instanceData.end(), group.solid.begin(), group.solid.end());
         s.outlineFirst = instanceData.size();
         instanceData.insert(instanceData.end(), group.outline.begin(), group.outline.end());
         spans.push_back(s);
+    };
+    for (const auto& [key, group] : drawList.groups) {
+        if (key.mesh != PrimitiveMesh::Plane) addGroup(key, group);
+    }
+    for (const auto& [key, group] : drawList.groups) {
+        if (key.mesh == PrimitiveMesh::Plane) addGroup(key, group);
     }
     if (instanceData.empty()) return;
     glBindVertexArray(vao);
