@@ -77,11 +77,11 @@ def skin1(length):
 def skin2(length):
     # Taxi: a chequered belt along both flanks and amber corner lamps.
     checks = []
-    n = int((length - 0.4) / 0.2)
+    # Only the dark squares are parts (the belt between them is the body): fewer meshes to draw.
+    n = int((length - 0.4) / 0.4)
     for i in range(n):
-        z = -(n - 1) * 0.1 + i * 0.2
-        colour = "#1E1E22" if i % 2 == 0 else "#FAFAF5"
-        checks += pair("Check%d" % i, "Box", (0.02, 0.12, 0.2), (0.56, 0.55, z), colour)
+        z = -(n - 1) * 0.2 + i * 0.4
+        checks += pair("Check%d" % i, "Box", (0.02, 0.12, 0.2), (0.56, 0.55, z), "#1E1E22")
     return ((("RoundedBox", 0.72, 0.12), ("RoundedBox", 0.22, 0.1)), 0.7,
             checks + headlights(length, "#FFB13B", y=0.35, x=0.4, size=0.14))
 
