@@ -24,6 +24,7 @@ const char* LaunchUsage() {
            "  --after-frames N      which frame --screenshot writes (default 60)\n"
            "  --frames N            run N frames and exit\n"
            "  --fps N               cap the frame rate at N per second (default 60, 0: no cap)\n"
+           "  --press-escape N      press Escape before frame N (may be repeated)\n"
            "  --log FILE            also append the log to FILE\n"
            "  --events FILE         append every analytics event to FILE (JSON lines)\n"
            "  --help                show this text\n";
@@ -68,6 +69,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
             if (!number(o.afterFrames, 1)) return std::nullopt;
         } else if (arg == "--frames") {
             if (!number(o.frames, 1)) return std::nullopt;
+        } else if (arg == "--press-escape") {
+            int frame = 0;
+            if (!number(frame, 1)) return std::nullopt;
+            o.escapeFrames.push_back(frame);
         } else if (arg == "--fps") {
             if (!number(o.fps, 0)) return std::nullopt;
             if (o.fps > kMaxFps) {

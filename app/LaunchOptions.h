@@ -3,6 +3,7 @@
 // profile lives, the window, automated runs); the game itself has no options.
 #include <optional>
 #include <string>
+#include <vector>
 
 struct LaunchOptions {
     std::string dataDir;       // profile and session storage; empty: the user's data folder
@@ -15,7 +16,8 @@ struct LaunchOptions {
     int frames = -1;  // run this many frames, then exit; -1: until the window closes
     int fps = 60;     // frame-rate cap; 0: none (as fast as the display lets it)
     std::string logFile;
-    std::string eventsFile;  // append every analytics event as a JSON line; empty: none
+    std::string eventsFile;         // append every analytics event as a JSON line; empty: none
+    std::vector<int> escapeFrames;  // frames before which Escape is pressed (scripted runs)
     bool help = false;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/storage/Prefs.h"
 #include "shell/BackKey.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -102,6 +103,9 @@ int Run(const LaunchOptions& options) {
     const double start = engine.GetClock().MonotonicSeconds();
     double last = start;
     for (int frame = 1;; ++frame) {
+        if (std::find(options.escapeFrames.begin(), options.escapeFrames.end(), frame) !=
+            options.escapeFrames.end())
+            window.PressEscape();
         if (!window.PumpEvents(engine) || Host::QuitRequested()) break;
         // Escape and the Android back key: one press each, before the frame that shows it.
         for (int n = window.TakeBackPresses(); n > 0; --n) BackKey::Press();

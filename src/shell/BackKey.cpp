@@ -1,10 +1,12 @@
 #include "shell/BackKey.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Canvas.h"
 #include "shell/ViewManager.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,8 +36,12 @@ bool BackKey::Press() {
     for (const Handle<GameObject>& h : order) {
         GameObject* view = h.Get();
         if (!view || view->IsDestroying()) continue;
+        const std::string name = view->Name();  // the handler may destroy the view
         for (IBackHandler* handler : view->GetComponents<IBackHandler>()) {
-            if (handler->OnBack()) return true;
+            if (handler->OnBack()) {
+                Log::Info("BackKey: {} took the back key", name);
+                return true;
+            }
         }
     }
     return false;

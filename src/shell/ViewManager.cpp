@@ -54,7 +54,20 @@ void ViewManager::SetCanvasLayer(GameObject* view, int customLayer) {
     if (std::find(opened.begin(), opened.end(), canvas) == opened.end())
         opened.emplace_back(canvas);
     canvas->overrideSorting = true;
-    if (customLayer == -1) customLayer = GetNextCanvasLayer();
+    if (customLayer == -1) {
+        customLayer = GetNextCanvasLayer();
+        // Views closed out of order leave the counter below a view still open; two views at one
+        // layer would draw in no defined order, so the new one goes above every open view.
+        int highest = customLayer - 10;
+        bool taken = false;
+        for (const Handle<Canvas>& other : opened) {
+            const Canvas* c = other.Get();
+            if (!c || c == canvas) continue;
+            taken = taken || c->sortingOrder == customLayer;
+            highest = std::max(highest, c->sortingOrder);
+        }
+        if (taken) customLayer = highest + 10;
+    }
     canvas->sortingOrder = customLayer;
 }
 

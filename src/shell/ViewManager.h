@@ -19,7 +19,8 @@ public:
     static int GetNextCanvasLayer();
     static int GetCurCanvasLayer();
     // Builds the view template at `path` under the scene object "Canvas" and gives it its layer
-    // (-1: the next free one). Null when the template cannot be loaded.
+    // (-1: the next step of 10, or 10 above the highest open view when that step is still held
+    // by an open view). Null when the template cannot be loaded.
     static GameObject* LoadViewObj(const std::string& path, int customLayer = -1);
     static void SetCanvasLayer(GameObject* view, int customLayer);
     // Forgets the view's canvas, destroys the view, and lowers the layer counter by 10 (also for

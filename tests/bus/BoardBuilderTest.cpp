@@ -102,13 +102,38 @@ TEST_F(BoardBuilderTest, BusColoursSeenOutliveTheScene) {
     EXPECT_EQ(BoardBuilder::Mapping().realColor[3], 3);
 }
 
-// A skin in use whose bus templates are not shipped: one error line, and the buses of the
-// first skin play instead of an empty board.
+// A skin in use whose bus templates are not shipped (an index past the skin table): one error
+// line, and the buses of the first skin play instead of an empty board.
 TEST_F(BoardBuilderTest, SkinWithoutBusesFallsBackToTheFirst) {
-    PlayerInfoCtrl::SaveCurUseSkinIndex(5);
+    PlayerInfoCtrl::SaveCurUseSkinIndex(PublicConst::SkinMax + 3);
     StartLevel(kPairs);
     EXPECT_EQ(BusesInScene(), 4);
-    EXPECT_EQ(Logs().Count(LogLevel::Error, "Prefab/Skin/5 has no bus templates"), 1);
+    EXPECT_EQ(Logs().Count(LogLevel::Error, "has no bus templates; the buses wear skin 0"), 1);
+    EXPECT_EQ(Logs().Count(LogLevel::Error, "is missing"), 0);
+    EXPECT_EQ(Bus(0)->gameObject().FindChild("LeaveOffset/offset/Trim"), nullptr);
+}
+
+// Every skin of the table dresses the buses in its own templates: no fallback, and no two
+// skins give a bus the same shape.
+TEST_F(BoardBuilderTest, EverySkinBuildsItsOwnBuses) {
+    std::set<std::string> shapes;
+    for (int skin = 0; skin < PublicConst::SkinMax; ++skin) {
+        PlayerInfoCtrl::SaveCurUseSkinIndex(skin);
+        StartLevel(kPairs);
+        ASSERT_EQ(BusesInScene(), 4) << "skin " << skin;
+        GameObject& bus = Bus(0)->gameObject();
+        GameObject* body = bus.FindChild("LeaveOffset/offset/Body");
+        ASSERT_NE(body, nullptr) << "skin " << skin;
+        const MeshRenderer& r = *body->GetComponent<MeshRenderer>();
+        GameObject* trim = bus.FindChild("LeaveOffset/offset/Trim");
+        EXPECT_EQ(trim != nullptr, skin != 0) << "skin " << skin;
+        const std::string shape = std::string(PrimitiveMeshName(r.mesh)) + " " +
+                                  std::to_string(r.size.y) + " " +
+                                  std::to_string(trim ? trim->ChildCount() : 0);
+        EXPECT_TRUE(shapes.insert(shape).second)
+            << "skin " << skin << " looks like another: " << shape;
+    }
+    EXPECT_EQ(Logs().Count(LogLevel::Error, "has no bus templates"), 0);
     EXPECT_EQ(Logs().Count(LogLevel::Error, "is missing"), 0);
 }
 }  // namespace

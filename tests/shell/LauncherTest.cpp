@@ -98,4 +98,20 @@ TEST(Launcher, TheFrameRateIsCappedAndTheCapCanBeChangedOrLifted) {
         EXPECT_GE(seconds, c.atLeastSeconds) << c.args;
     }
 }
+TEST(Launcher, EscapeOpensTheReturnConfirmationInGameAndClosesItAgain) {
+    // A new profile boots into the first level; Escape there opens the return confirmation,
+    // the next Escape closes that dialog (the top one), and the game is still running.
+    TempDir dir;
+    const RunResult r =
+        RunGame("--data-dir " + dir.Path() + " --window 200x300 --fps 0 --log " +
+                dir.File("log.txt") + " --press-escape 150 --press-escape 170 --frames 200");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream log(dir.File("log.txt"));
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const size_t opened = text.find("BackKey: GameSceneView took the back key");
+    ASSERT_NE(opened, std::string::npos) << text;
+    EXPECT_NE(text.find("BackKey: ReturnConfirmView took the back key", opened), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" frames in "), std::string::npos) << text;
+}
 }  // namespace

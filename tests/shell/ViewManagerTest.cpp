@@ -5,6 +5,9 @@
 #include "shell/ClickedUIChecker.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 HeadlessDriver::Options ShellFixtures() {
@@ -47,6 +50,29 @@ TEST_F(ViewManagerTest, ExplicitLayersLeaveTheCounterButClosingLowersIt) {
     EXPECT_EQ(ViewManager::GetCurCanvasLayer(), 10);
     ViewManager::CloseView(reward);
     EXPECT_EQ(ViewManager::GetCurCanvasLayer(), 0);
+}
+
+TEST_F(ViewManagerTest, AViewClosedOutOfOrderNeverLeavesTwoViewsOnOneLayer) {
+    // Closing the lower of two views makes the counter's next step the upper one's layer: the
+    // new view goes above the highest open view instead (an effect at 190 counts as open).
+    GameObject* lower = ViewManager::LoadViewObj("UI/TestView");
+    GameObject* upper = ViewManager::LoadViewObj("UI/TestView");
+    ViewManager::CloseView(lower);
+    ASSERT_EQ(ViewManager::GetCurCanvasLayer(), 10);
+    GameObject* next = ViewManager::LoadViewObj("UI/TestView");
+    EXPECT_EQ(Order(upper), 20);
+    EXPECT_EQ(Order(next), 30);
+    GameObject* after = ViewManager::LoadViewObj("UI/TestView");  // 30 is held by `next`
+    EXPECT_EQ(Order(after), 40);
+
+    ViewManager::LoadViewObj("UI/TestView", 190);
+    ViewManager::CloseView(upper);
+    EXPECT_EQ(Order(ViewManager::LoadViewObj("UI/TestView")), 200);
+
+    std::vector<int> layers;
+    for (const Handle<Canvas>& c : ViewManager::OpenedCanvases()) layers.push_back(c->sortingOrder);
+    std::sort(layers.begin(), layers.end());
+    EXPECT_EQ(std::adjacent_find(layers.begin(), layers.end()), layers.end()) << "a shared layer";
 }
 
 TEST_F(ViewManagerTest, ClearInfoStartsOver) {

@@ -96,6 +96,8 @@ void FinishView::Start() {
     }
     // The win is the player's from here on, paid or not.
     PlayerInfoCtrl::SaveLevel(curLevel + 1);
+    // A loss or a give-up resets the run; the start screen offers the rating dialog on it.
+    PlayerInfoCtrl::SetContinuousWin(PlayerInfoCtrl::GetContinuousWin() + 1);
     CollectData::AddCollect(levelData ? levelData->crystal : 0);
     GameLogic* logic = GameLogic::Instance();
     CollectActData::AddCollect(logic ? logic->CollectFlagCount() : 0);

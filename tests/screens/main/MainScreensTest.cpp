@@ -4,6 +4,7 @@
 #include "bus/BusServices.h"
 #include "bus/GameLogic.h"
 #include "bus/WaitPosEx.h"
+#include "config/ConfigCtrl.h"
 #include "platform/core/Scene.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "screens/main/FailConfirmView.h"
@@ -12,6 +13,10 @@
 #include "screens/main/GameSceneView.h"
 #include "screens/main/ItemBuyView.h"
 #include "screens/main/ReturnConfirmView.h"
+#include "screens/main/ScoreView.h"
+#include "screens/main/ViewParts.h"
+#include "support/BusBot.h"
+#include "support/TapUi.h"
 
 #include <gtest/gtest.h>
 
@@ -150,5 +155,59 @@ TEST_F(MainScreensTest, BackKeyGiveUp) {
     ASSERT_TRUE(StepUntil([&] { return InStart(); }, 1));
     EXPECT_EQ(PlayerInfoCtrl::GetSavedLevel(), kBenchLevel);
     EXPECT_EQ(PlayerInfoCtrl::GetContinuousWin(), 0);
+}
+// Five wins in a row, each continued back to the start screen: the fifth return offers the
+// rating dialog, the four before it do not.
+TEST_F(MainScreensTest, FiveWinsInARowOfferTheRatingDialog) {
+    for (int win = 1; win <= 5; ++win) {
+        StartLevel(kPairsLevel);
+        ASSERT_TRUE(PlayUntil([] { return FinishView::Instance() != nullptr; })) << "win " << win;
+        Driver().StepFrame();
+        ASSERT_TRUE(Tap("Canvas/FinishView/Continue"));
+        ASSERT_TRUE(StepUntil([&] { return InStart(); }, 5));
+        EXPECT_EQ(PlayerInfoCtrl::GetContinuousWin(), win);
+        Driver().StepSeconds(1.5);
+        EXPECT_EQ(ScoreView::Instance() != nullptr, win == 5) << "after win " << win;
+    }
+}
+
+// A new player on the shipped resources: Boot goes straight into the tutorial level, the
+// win's continue flies the coins and pays the level's reward, and the start screen offers
+// level 2.
+class FirstLevelPlayTest : public EngineFixture {};
+
+TEST_F(FirstLevelPlayTest, ANewPlayerWinsTheTutorialAndReturnsToLevelTwo) {
+    ASSERT_TRUE(Driver().LoadScene("Boot"));
+    ASSERT_TRUE(Driver().StepUntil(
+        [] { return SceneManager::ActiveSceneName() == "Game" && GameLogic::Instance(); }, 10));
+    EXPECT_EQ(BusServices::CurLevel(), 0);
+    const int coinsBefore = PlayerInfoCtrl::GetCoinCount();
+    const auto level0 = ConfigCtrl::GetLevelData(0);
+    ASSERT_TRUE(level0.has_value());
+    ASSERT_GT(level0->coin, 0);
+
+    ASSERT_TRUE(Driver().StepUntil(
+        [&] {
+            if (FinishView::Instance()) return true;
+            if (GameLogic* logic = GameLogic::Instance()) BusBot(Driver(), *logic).Move();
+            return false;
+        },
+        300));
+    Driver().StepFrame();
+    ASSERT_TRUE(TapUi(Driver(), "Canvas/FinishView/Continue"));
+    ASSERT_TRUE(Driver().StepUntil(
+        [] {
+            GameObject* coin = GameObject::Find("Canvas/FinishView/FlyCoin0");
+            return coin && coin->ActiveSelf();
+        },
+        2))
+        << "no coin flight";
+    ASSERT_TRUE(Driver().StepUntil([] { return SceneManager::ActiveSceneName() == "Start"; }, 10));
+    EXPECT_EQ(PlayerInfoCtrl::GetSavedLevel(), 1);
+    EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), coinsBefore + level0->coin);
+    Driver().StepFrames(2);
+    EXPECT_EQ(ViewParts::ShownText(
+                  GameObject::Find("Canvas/StartView/Main/Bottom/LevelBtn1/LevelBtn/LevelText")),
+              "Level 2");
 }
 }  // namespace

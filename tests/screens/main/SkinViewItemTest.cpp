@@ -1,6 +1,7 @@
 #include "screens/main/SkinViewItem.h"
 
 #include "StartScreenFixture.h"
+#include "bus/GameLogic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "progress/PlayerInfoCtrl.h"
@@ -73,6 +74,25 @@ TEST_F(SkinViewItemTest, BuyingAndEquippingASkin) {
                             "Canvas/TopLayerView/FloatingBg/Text")) == "Not enough coins!");
         }
     }
+}
+
+// Skin 4 bought and equipped on the page: the level started next from the main page is
+// played on skin 4's buses, trim and all.
+TEST_F(SkinViewItemTest, AnEquippedSkinDressesTheNextLevelsBuses) {
+    OpenSkins(4000);
+    ASSERT_TRUE(Tap(Entry(4, "Btn")));
+    ASSERT_EQ(PlayerInfoCtrl::GetSkinState(4), SkinState::IsUnlock);
+    ASSERT_TRUE(Tap(Entry(4, "Btn")));
+    ASSERT_EQ(PlayerInfoCtrl::GetCurUseSkinIndex(), 4);
+    ASSERT_TRUE(Tap("Bottom/BottomBtns/MidToggle"));
+    ASSERT_TRUE(Tap("Main/Bottom/LevelBtn1/LevelBtn"));
+    ASSERT_TRUE(Driver().StepUntil(
+        [] { return SceneManager::ActiveSceneName() == "Game" && GameLogic::Instance(); }, 5));
+    Driver().StepFrames(2);
+    GameObject* bus = GameObject::Find("BusParent/bus0");
+    ASSERT_NE(bus, nullptr);
+    EXPECT_NE(bus->FindChild("LeaveOffset/offset/Trim/ChromeL"), nullptr);
+    EXPECT_EQ(Logs().Count(LogLevel::Error, "has no bus templates"), 0);
 }
 
 // A stored skin index past the table wears nothing on the page and breaks nothing.

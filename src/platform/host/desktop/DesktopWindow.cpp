@@ -56,6 +56,16 @@ void DesktopWindow::UpdateSize(Engine& engine) {
     input.screenHeight = drawableHeight;
 }
 
+void DesktopWindow::PressEscape() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    if (window) e.key.windowID = SDL_GetWindowID(window);
+    if (SDL_PushEvent(&e) < 0) Log::Error("DesktopWindow: Escape not queued: {}", SDL_GetError());
+}
+
 bool DesktopWindow::PumpEvents(Engine& engine) {
     UpdateSize(engine);
     InputState& input = engine.GetInput();

@@ -25,6 +25,9 @@ public:
     bool PumpEvents(Engine& engine);
     // Back-key presses (Escape, or the Android back key) since the last call.
     int TakeBackPresses() { return std::exchange(backPresses, 0); }
+    // Puts an Escape key press in the window's event queue, as the keyboard would: scripted
+    // runs reach the game's back key through the same path as a player.
+    void PressEscape();
     void Render(Engine& engine, Renderer& renderer);
     void Present();
     // Writes what was drawn last to a PNG; false with one error on failure.
