@@ -578,6 +578,7 @@ def main():
     __import__("start_art").generate(sys.modules[__name__])
     __import__("game_screens_art").draw(sys.modules[__name__])
     settings_art.draw(sys.modules[__name__])
+    __import__("assist_art").draw(sys.modules[__name__])
     print(f"wrote {len(written)} files under {ROOT}")
 
 
