@@ -5,6 +5,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Animator.h"
+#include "shell/ColourAssist.h"
 #include "ship/ShipFeedback.h"
 #include "ship/ShipSpriteBook.h"
 
@@ -53,6 +54,10 @@ void ShipEx::SetData(const ShipConfig& cfg, Links levelLinks) {
         MeshRenderer* r = figure ? figure->GetComponentInChildren<MeshRenderer>(true) : nullptr;
         if (r) r->GetMaterial().SetColor(Material::kColor, tint);
     }
+    // At the bow end of the deck, clear of the seats.
+    static const AssistMarkPlace kDeck{{-1.85f, 0.86f, 0}, {90, 0, 0}, 0.6f};
+    if (GameObject* hull = Child("Hull"))
+        ColourAssist::Mark(*hull, known ? cfg.color : ColourAssist::kNoColour, kDeck);
     RefreshReservedFlag();
 }
 

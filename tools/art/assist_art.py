@@ -89,3 +89,15 @@ def badge(ga, shape):
 def draw(ga):
     for colour, shape in enumerate(SHAPES):
         ga.save(badge(ga, shape), P + str(colour))
+    settings_icon(ga)
+
+
+def settings_icon(ga):
+    # The settings row's icon: three of the symbols in one colour, the switch's own idea.
+    img = ga.canvas(92, 92)
+    d = ImageDraw.Draw(img)
+    c = (40, 150, 120)
+    d.ellipse((8, 10, 42, 44), fill=c)
+    d.polygon(regular(68, 30, 20, 3), fill=c)
+    d.rectangle((30, 52, 62, 84), fill=c)
+    ga.save(img, "Sprite/Sprite/SettingIconAssist")

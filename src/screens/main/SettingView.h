@@ -1,5 +1,6 @@
 #pragma once
-// SettingView ("UI/Common/SettingView"): sound, music and vibration switches, the language,
+// SettingView ("UI/Common/SettingView"): sound, music, vibration and colour-assist switches, the
+// language,
 // back to the menu, the version. Opened from the start screen and from both in-game screens.
 // During a level it offers "back to the menu" ("Bg/BtnReturn"); outside one it shows
 // "Bg/Btns" instead: the gift-code entry, switching the signed-in account (only while signed
@@ -27,6 +28,8 @@ public:
 
     void OnClickSound();
     void OnClickVibration();
+    // Colour assist takes effect at once on a board being played.
+    void OnClickColourAssist();
     void OnClickBgm();
     void OnClickLanguage();
     void OnClickReturn();
@@ -48,6 +51,7 @@ private:
     Handle<UIImageSpriteSet> soundSwitch;
     Handle<UIImageSpriteSet> vibrationSwitch;
     Handle<UIImageSpriteSet> bgmSwitch;
+    Handle<UIImageSpriteSet> assistSwitch;
     Handle<GameObject> returnButton;
     Handle<GameObject> buttons;
     Handle<GameObject> versionCode;

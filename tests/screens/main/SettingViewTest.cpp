@@ -68,6 +68,7 @@ TEST_F(SettingViewTest, EachSwitchSavesItsSettingAndSurvivesARestart) {
         {"SoundBg", &PlayerInfoCtrl::GetSound},
         {"BgmBg", &PlayerInfoCtrl::GetBgm},
         {"VibrationBg", &PlayerInfoCtrl::GetVibration},
+        {"AssistBg", &PlayerInfoCtrl::GetColourAssist},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.row);
