@@ -54,10 +54,11 @@ void ShipEx::SetData(const ShipConfig& cfg, Links levelLinks) {
         MeshRenderer* r = figure ? figure->GetComponentInChildren<MeshRenderer>(true) : nullptr;
         if (r) r->GetMaterial().SetColor(Material::kColor, tint);
     }
-    // At the bow end of the deck, clear of the seats.
-    static const AssistMarkPlace kDeck{{-1.85f, 0.86f, 0}, {90, 0, 0}, 0.6f};
+    // On the hull's side that faces the pier's camera: the deck is hidden under its picture
+    // and the seated passengers.
+    static const AssistMarkPlace kSide{{0, 0.3f, -0.92f}, {0, 0, 0}, 0.7f};
     if (GameObject* hull = Child("Hull"))
-        ColourAssist::Mark(*hull, known ? cfg.color : ColourAssist::kNoColour, kDeck);
+        ColourAssist::Mark(*hull, known ? cfg.color : ColourAssist::kNoColour, kSide);
     RefreshReservedFlag();
 }
 

@@ -287,6 +287,7 @@ TEST_F(PlayerInfoCtrlTest, AStoredFileOfTodayStillLoads) {
          [] { return ShipCollectData::HasOpenLatestNew(); }},
         {"GameRatedStars", "", 4, [] { return PlayerInfoCtrl::GetGameRatedStars(); }},
         {"ShipRoleTypeMet3", "", 1, [] { return PlayerInfoCtrl::HasMetShipRoleType(3); }},
+        {"ColourAssist", "", 1, [] { return PlayerInfoCtrl::GetColourAssist(); }},
     };
     const std::map<std::string, int64_t> want = {
         {"ShipTipGuideShowed", 1},
