@@ -18,6 +18,8 @@
 #include "screens/main/FailView.h"
 #include "screens/main/FinishView.h"
 #include "screens/main/GameSceneView.h"
+#include "screens/main/SettingView.h"
+#include "shell/ColourAssist.h"
 #include "shell/ViewManager.h"
 
 #include <filesystem>
@@ -149,4 +151,24 @@ TEST_F(WideShotTest, FinishWide) {
     Win();
     Shoot("screens_finish_wide.png");
 }
+// The settings screen over a level, colour assist switched on from it: the board behind wears
+// the symbols at once; tall and wide windows.
+TEST_F(TallShotTest, SettingsWithColourAssist) {
+    StartLevel(kBenchLevel);
+    SettingView::OpenView();
+    Driver().StepFrame();
+    ASSERT_TRUE(Tap("Canvas/SettingView/Bg/AssistBg/ToggleBg"));
+    EXPECT_TRUE(ColourAssist::IsOn());
+    Driver().StepFrame();
+    Shoot("screens_settings_assist.png");
+}
+TEST_F(WideShotTest, SettingsWithColourAssist) {
+    StartLevel(kBenchLevel);
+    SettingView::OpenView();
+    Driver().StepFrame();
+    ASSERT_TRUE(Tap("Canvas/SettingView/Bg/AssistBg/ToggleBg"));
+    Driver().StepFrame();
+    Shoot("screens_settings_assist_wide.png");
+}
+
 }  // namespace
