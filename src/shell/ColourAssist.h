@@ -4,8 +4,7 @@
 // piece takes its colour; the settings screen calls SetOn. The switch lives in the profile
 // (PlayerInfoCtrl), off by default. A change reaches every mark on a running board by the next
 // frame (each mark compares the switch's generation). A colour outside 0..9 logs one error and
-// hides the piece's symbol;
-// kNoColour hides it quietly. Main thread only.
+// hides the piece's symbol; kNoColour hides it quietly. Main thread only.
 #include <glm/glm.hpp>
 
 #include <string>

@@ -63,6 +63,15 @@ protected:
         for (int piece = 0; piece < 8 && !logic.FailPending(); ++piece) SendBus(piece);
         ASSERT_TRUE(StepUntil([] { return FailView::Instance() != nullptr; }, 3));
     }
+    // A level with the settings screen open over it and colour assist switched on from there.
+    void SwitchAssistOnInLevel() {
+        StartLevel(kBenchLevel);
+        SettingView::OpenView();
+        Driver().StepFrame();
+        ASSERT_TRUE(Tap("Canvas/SettingView/Bg/AssistBg/ToggleBg"));
+        EXPECT_TRUE(ColourAssist::IsOn());
+        Driver().StepFrame();
+    }
     void Win() {
         StartLevel(kPairsLevel);
         ASSERT_TRUE(PlayUntil([] { return FinishView::Instance() != nullptr; }));
@@ -154,20 +163,11 @@ TEST_F(WideShotTest, FinishWide) {
 // The settings screen over a level, colour assist switched on from it: the board behind wears
 // the symbols at once; tall and wide windows.
 TEST_F(TallShotTest, SettingsWithColourAssist) {
-    StartLevel(kBenchLevel);
-    SettingView::OpenView();
-    Driver().StepFrame();
-    ASSERT_TRUE(Tap("Canvas/SettingView/Bg/AssistBg/ToggleBg"));
-    EXPECT_TRUE(ColourAssist::IsOn());
-    Driver().StepFrame();
+    SwitchAssistOnInLevel();
     Shoot("screens_settings_assist.png");
 }
 TEST_F(WideShotTest, SettingsWithColourAssist) {
-    StartLevel(kBenchLevel);
-    SettingView::OpenView();
-    Driver().StepFrame();
-    ASSERT_TRUE(Tap("Canvas/SettingView/Bg/AssistBg/ToggleBg"));
-    Driver().StepFrame();
+    SwitchAssistOnInLevel();
     Shoot("screens_settings_assist_wide.png");
 }
 
