@@ -20,6 +20,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateFields.h"
 #include "platform/ui/Animation.h"
+#include "shell/ColourAssist.h"
 
 #include <algorithm>
 
@@ -151,6 +152,10 @@ void BusEx::SetShowColor(int c) {
         if (baseRender) BusServices::SetMaterial(*baseRender, mats[c]);
         if (roof) BusServices::SetMaterial(*roof, mats[c]);
     }
+    // On the roof's rear half, clear of the cup marker; it rides the leaving animation.
+    static const AssistMarkPlace kRoof{{0, 1.02f, -0.55f}, {90, 0, 0}, 0.75f};
+    GameObject* body = gameObject().FindChild("LeaveOffset/offset");
+    ColourAssist::Mark(body ? *body : gameObject(), map.realColor[c], kRoof);
 }
 
 void BusEx::SetColliderEnabled(bool on) {

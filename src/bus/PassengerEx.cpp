@@ -13,6 +13,7 @@
 #include "platform/loop/Random.h"
 #include "platform/loop/Time.h"
 #include "platform/templates/TemplateFields.h"
+#include "shell/ColourAssist.h"
 
 #include <cmath>
 
@@ -45,6 +46,9 @@ void PassengerEx::SetColor(int c) {
         BusServices::SetMaterialColor(body, "_EmissionColor", {0, 0, 0, 1});
         BusServices::SetMaterialFloat(body, "_Glossiness", 0.5f);
     }
+    // On the figure, so a hidden figure hides its symbol too.
+    static const AssistMarkPlace kHead{{0, 1.1f, 0}, {90, 0, 0}, 0.8f};
+    ColourAssist::Mark(body, map.realColor[c], kHead);
 }
 
 void PassengerEx::SetFigureVisible(bool visible) {

@@ -349,6 +349,12 @@ bool PlayerInfoCtrl::GetBgm() {
 void PlayerInfoCtrl::SetBgm(bool hasBgm) {
     Store::SetSwitch(K::HasBgm, hasBgm);
 }
+bool PlayerInfoCtrl::GetColourAssist() {
+    return Store::GetInt(K::ColourAssist) != 0;
+}
+void PlayerInfoCtrl::SetColourAssist(bool on) {
+    Store::SetInt(K::ColourAssist, on ? 1 : 0);
+}
 
 LocalizationType PlayerInfoCtrl::GetLanguageType() {
     return static_cast<LocalizationType>(Store::GetInt(K::ClientLanguageType));

@@ -130,6 +130,9 @@ public:
     static void SetSound(bool hasSound);
     static bool GetBgm();
     static void SetBgm(bool hasBgm);
+    // Colour assist: a symbol per colour on the pieces; off until the player turns it on.
+    static bool GetColourAssist();
+    static void SetColourAssist(bool on);
     static LocalizationType GetLanguageType();
     static void SetLanguageType(LocalizationType type);
 

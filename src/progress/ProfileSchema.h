@@ -74,6 +74,7 @@ enum class ProfileKeyId {
     ShipCollectMainHasOpenLastestNew,
     GameRatedStars,
     ShipRoleTypeMet,
+    ColourAssist,
     Count
 };
 
@@ -158,6 +159,9 @@ inline constexpr std::array<ProfileKey, static_cast<size_t>(K::Count)> kRows{{
     {K::GameRatedStars,                  "GameRatedStars",                  P::Int,              0, kNoRange,            kNoRange,                     kNone,                                      kNoRange},
     // Passenger kinds (1..6) already presented when a ship level started.
     {K::ShipRoleTypeMet,                 "ShipRoleTypeMet",                 P::NumberFamily,     0, kNoRange,            kNoRange,                     kNone,                                      ProfileRange{1, 6}},
+    // 1 = the colour-assist symbols show on the pieces; off by default. A setting of this
+    // device's player, so it raises no cloud notice and the cloud record never carries it.
+    {K::ColourAssist,                    "ColourAssist",                    P::Int,              0, ProfileRange{0, 1},  ProfileRange{0, 1},           kNone,                                      kNoRange},
 }};
 // clang-format on
 

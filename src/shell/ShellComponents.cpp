@@ -1,6 +1,7 @@
 #include "shell/ShellComponents.h"
 
 #include "platform/templates/ComponentRegistry.h"
+#include "shell/ColourAssistMark.h"
 #include "shell/DialogOpenManager.h"
 #include "shell/GameMain.h"
 #include "shell/GameStart.h"
@@ -14,6 +15,7 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<GameMain>("GameMain");
     ComponentRegistry::Register<ViewManager>("ViewManager");
     ComponentRegistry::Register<TextSet>("TextSet");
+    ComponentRegistry::Register<ColourAssistMark>("ColourAssistMark");
     ComponentRegistry::Register<UIImageSpriteSet>("UIImageSpriteSet");
     ComponentRegistry::Register<TopLayerView>("TopLayerView");
     ComponentRegistry::Register<DialogOpenManager>("DialogOpenManager");

@@ -5,6 +5,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Animator.h"
+#include "shell/ColourAssist.h"
 #include "ship/ShipFeedback.h"
 #include "ship/ShipSpriteBook.h"
 
@@ -53,6 +54,11 @@ void ShipEx::SetData(const ShipConfig& cfg, Links levelLinks) {
         MeshRenderer* r = figure ? figure->GetComponentInChildren<MeshRenderer>(true) : nullptr;
         if (r) r->GetMaterial().SetColor(Material::kColor, tint);
     }
+    // On the hull's side that faces the pier's camera: the deck is hidden under its picture
+    // and the seated passengers.
+    static const AssistMarkPlace kSide{{0, 0.3f, -0.92f}, {0, 0, 0}, 0.7f};
+    if (GameObject* hull = Child("Hull"))
+        ColourAssist::Mark(*hull, known ? cfg.color : ColourAssist::kNoColour, kSide);
     RefreshReservedFlag();
 }
 

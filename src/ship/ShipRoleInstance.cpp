@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Animator.h"
+#include "shell/ColourAssist.h"
 #include "ship/NodeExample.h"
 #include "ship/NodeGrid.h"
 #include "ship/ShipEx.h"
@@ -431,6 +432,10 @@ void ShipRoleInstance::ApplyLook() {
         m.SetColor(Material::kEmissionColor, look.emissionColor);
         m.SetFloat(Material::kGlossiness, look.glossiness);
     }
+    // On the body, so a closed box hides it; a secret passenger keeps its colour to itself.
+    static const AssistMarkPlace kHead{{0, 1.5f, 0}, {90, 0, 0}, 0.45f};
+    const bool shown = !shipRole.isSecret && shipRole.color >= 0 && shipRole.color < 10;
+    ColourAssist::Mark(*body, shown ? shipRole.color : ColourAssist::kNoColour, kHead);
 }
 
 void ShipRoleInstance::OnDestroy() {

@@ -2,6 +2,7 @@
 // projected through the main camera, time is stepped until the bus gets there.
 #include "BusPlayFixture.h"
 
+#include "bus/BoardBuilder.h"
 #include "bus/BusEx.h"
 #include "bus/GameLogic.h"
 #include "bus/PassengerEx.h"
@@ -9,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/resources/Resources.h"
+#include "shell/ColourAssist.h"
 #include "support/BusBot.h"
 #include "support/RecordingJournal.h"
 
@@ -180,3 +182,65 @@ TEST_F(BusExTest, BusyBusIgnoresTaps) {
     EXPECT_FALSE(Slot(2)->HasBus());
 }
 }  // namespace
+
+namespace {
+// How many of the board's buses and visible queued passengers show colour `c`, after checking
+// that each of them wears the symbol of the colour it shows (the shuffle's real colour).
+struct Worn {
+    int buses = 0, passengers = 0;
+};
+Worn CheckWorn(const std::vector<BusEx*>& buses, const std::vector<PassengerEx*>& riders, int c,
+               bool on) {
+    const int real = BoardBuilder::Mapping().realColor[c];
+    const std::string want = on ? ColourAssist::SymbolPath(real) : "";
+    Worn w;
+    for (BusEx* b : buses) {
+        if (b->myColor != c) continue;
+        ++w.buses;
+        EXPECT_EQ(ColourAssist::ShownSymbol(b->gameObject()), want) << b->gameObject().Path();
+    }
+    for (PassengerEx* p : riders) {
+        // Far back in the queue a passenger's figure is hidden, and its symbol with it.
+        if (p->PassengerColor != c || !p->FigureVisible()) continue;
+        ++w.passengers;
+        EXPECT_EQ(ColourAssist::ShownSymbol(p->gameObject()), want) << p->gameObject().Path();
+    }
+    return w;
+}
+}  // namespace
+
+TEST_F(BusExTest, ColourAssistMarksEveryColourAndFollowsTheSwitchAtOnce) {
+    // A board of all ten colours, shuffled or not: with assist on each bus and passenger wears
+    // its shown colour's symbol; switched off mid-level none does by the next frame, and back on
+    // they return.
+    for (bool shuffled : {false, true}) {
+        SCOPED_TRACE(shuffled ? "shuffled colours" : "colours as in the file");
+        ColourAssist::SetOn(true);
+        StartLevel(kBench, shuffled);
+        std::vector<BusEx*> buses = GameObject::Find("BusParent")->GetComponentsInChildren<BusEx>();
+        std::vector<PassengerEx*> riders;
+        for (const auto& h : Logic().Queue())
+            if (h) riders.push_back(h.Get());
+        for (bool on : {true, false, true}) {
+            SCOPED_TRACE(on ? "on" : "off");
+            ColourAssist::SetOn(on);
+            Driver().StepFrame();
+            for (int c = 0; c < 10; ++c) {
+                SCOPED_TRACE("colour " + std::to_string(c));
+                EXPECT_GT(CheckWorn(buses, riders, c, on).buses, 0);
+            }
+            // The queue in view never holds every colour: the front passenger takes each in
+            // turn, the way the sorting booster recolours it.
+            PassengerEx* front = Passenger(0);
+            ASSERT_NE(front, nullptr);
+            const int own = front->PassengerColor;
+            for (int c = 0; c < 10; ++c) {
+                SCOPED_TRACE("front passenger colour " + std::to_string(c));
+                front->SetColor(c);
+                EXPECT_EQ(CheckWorn({}, {front}, c, on).passengers, 1);
+            }
+            front->SetColor(own);
+        }
+    }
+    EXPECT_EQ(Logs().Count(LogLevel::Error), 0);
+}

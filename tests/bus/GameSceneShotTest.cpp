@@ -1,7 +1,7 @@
 // Pictures of the "Game" scene mid-level (buses on the board, some in their slots, the queue;
-// then the helicopter carrying a bus; then the level with every special piece: keys, cages, a
-// tunnel with its count, a slider) drawn by the real renderer offscreen, written to
-// <build>/screenshots/. Skip on a machine without an OpenGL ES context.
+// then with colour assist on; then the helicopter carrying a bus; then the level with every
+// special piece: keys, cages, a tunnel with its count, a slider) drawn by the real renderer
+// offscreen, written to <build>/screenshots/. Skip on a machine without an OpenGL ES context.
 #include "BusPlayFixture.h"
 
 #include "bus/BusEx.h"
@@ -10,6 +10,7 @@
 #include "bus/TunnelEx.h"
 #include "platform/render/gles/GlesRenderer.h"
 #include "platform/render/gles/OffscreenGlContext.h"
+#include "shell/ColourAssist.h"
 
 #include <filesystem>
 
@@ -50,6 +51,18 @@ TEST_F(GameSceneShotTest, MidLevelPicture) {
     Driver().StepSeconds(0.12);
     EXPECT_FALSE(Bus(3)->arriveWait);
     Shoot("bus_game_midlevel.png");
+}
+
+// Colour assist on: every bus and passenger wears its colour's symbol, mid-level.
+TEST_F(GameSceneShotTest, ColourAssistPicture) {
+    ColourAssist::SetOn(true);
+    StartLevel(kBench, /*randomColors=*/true);
+    for (int piece = 0; piece < 2; ++piece) {
+        TapBus(piece);
+        ASSERT_TRUE(WaitArrived(piece));
+    }
+    Driver().StepSeconds(0.5);
+    Shoot("bus_game_colour_assist.png");
 }
 
 // The helicopter on its way to the VIP slot with a bus from the middle of the board hanging

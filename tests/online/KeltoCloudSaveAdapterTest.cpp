@@ -110,6 +110,26 @@ TEST_F(KeltoCloudSaveAdapterTest, SnapshotAppliedOnAnotherDeviceRestoresTheProfi
     EXPECT_EQ(PlayerInfoCtrl::GetItemUnlockedFlag(ItemType::PassengerColor), 1);
 }
 
+TEST_F(KeltoCloudSaveAdapterTest, ColourAssistStaysOnTheDevice) {
+    // The switch changes nothing in the uploaded record, and a downloaded record leaves this
+    // device's setting as the player left it, on or off.
+    PlayerInfoCtrl::SaveLevel(7);
+    Record off = adapter.BuildSnapshot();
+    PlayerInfoCtrl::SetColourAssist(true);
+    Record on = adapter.BuildSnapshot();
+    on.saved_at = off.saved_at;
+    EXPECT_EQ(adapter.Serialize(on), adapter.Serialize(off));
+
+    for (bool local : {true, false}) {
+        SCOPED_TRACE(local);
+        PlayerInfoCtrl::SetColourAssist(local);
+        SyncFrom(Text(off));
+        EXPECT_EQ(PlayerInfoCtrl::GetColourAssist(), local);
+        adapter.ApplySnapshot(adapter.Deserialize(Text(on)));
+        EXPECT_EQ(PlayerInfoCtrl::GetColourAssist(), local);
+    }
+}
+
 TEST_F(KeltoCloudSaveAdapterTest, MergeRules) {
     // Each rule of the merge, one case per row: local and cloud records as JSON, what the merged
     // record holds.

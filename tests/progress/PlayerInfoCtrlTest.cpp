@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(PlayerInfoCtrlTest, FreshProfileReadsTheDefaults) {
-    // Nothing stored: zero levels and counts, settings on, English, skins locked, skin 0 in use.
+    // Nothing stored: zero levels and counts, settings on but colour assist off, English, skins
+    // locked, skin 0 in use.
     EXPECT_EQ(PlayerInfoCtrl::curLevel(), 0);
     EXPECT_EQ(PlayerInfoCtrl::shipCurLevel(), 0);
     EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 0);
@@ -29,6 +30,7 @@ TEST_F(PlayerInfoCtrlTest, FreshProfileReadsTheDefaults) {
     EXPECT_TRUE(PlayerInfoCtrl::GetVibration());
     EXPECT_TRUE(PlayerInfoCtrl::GetSound());
     EXPECT_TRUE(PlayerInfoCtrl::GetBgm());
+    EXPECT_FALSE(PlayerInfoCtrl::GetColourAssist());
     EXPECT_EQ(PlayerInfoCtrl::GetLanguageType(), LocalizationType::ENG);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(PlayerInfoCtrl::GetSkinState(i), SkinState::IsLock);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(PlayerInfoCtrl::GetShipSkinState(i), SkinState::IsLock);
@@ -285,6 +287,7 @@ TEST_F(PlayerInfoCtrlTest, AStoredFileOfTodayStillLoads) {
          [] { return ShipCollectData::HasOpenLatestNew(); }},
         {"GameRatedStars", "", 4, [] { return PlayerInfoCtrl::GetGameRatedStars(); }},
         {"ShipRoleTypeMet3", "", 1, [] { return PlayerInfoCtrl::HasMetShipRoleType(3); }},
+        {"ColourAssist", "", 1, [] { return PlayerInfoCtrl::GetColourAssist(); }},
     };
     const std::map<std::string, int64_t> want = {
         {"ShipTipGuideShowed", 1},
@@ -434,6 +437,22 @@ TEST_F(PlayerInfoCtrlTest, SameMonthOfLastYearIsANewMonth) {
     PlayerInfoCtrl::CheckShipMainMonthId();
     EXPECT_EQ(Day(25), static_cast<int>(DS::HasDone));
     EXPECT_EQ(Day(26), static_cast<int>(DS::FreeTime));
+}
+
+TEST_F(PlayerInfoCtrlTest, ColourAssistIsADeviceSettingThatSurvivesALaunch) {
+    // Turned on it stays on after a new launch, raises no cloud notice, and a stored value no
+    // build wrote reads as off.
+    PlayerInfoCtrl::SetColourAssist(true);
+    EXPECT_TRUE(flow.notices.empty()) << "the cloud record does not carry it";
+    Relaunch();
+    EXPECT_TRUE(PlayerInfoCtrl::GetColourAssist());
+    PlayerInfoCtrl::SetColourAssist(false);
+    EXPECT_FALSE(PlayerInfoCtrl::GetColourAssist());
+    for (int stored : {2, -1, 1000}) {
+        SCOPED_TRACE(stored);
+        Prefs::SetInt("ColourAssist", stored);
+        EXPECT_FALSE(PlayerInfoCtrl::GetColourAssist());
+    }
 }
 
 TEST_F(PlayerInfoCtrlTest, SecondLaunchSameDayChangesNothing) {

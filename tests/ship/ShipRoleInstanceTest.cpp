@@ -2,6 +2,7 @@
 
 #include "common/PublicConst.h"
 #include "platform/loop/Time.h"
+#include "shell/ColourAssist.h"
 #include "ship/NodeExample.h"
 #include "ship/ShipEx.h"
 #include "ship/ShipGameLogic.h"
@@ -231,3 +232,46 @@ TEST_F(ShipRoleInstanceTest, TapsWhileWalking) {
 }
 
 }  // namespace
+
+TEST_F(ShipRoleInstanceTest, ColourAssistMarksEveryColourOnShipsAndPassengers) {
+    // Three passengers and a ship of each of the ten colours: with assist on each wears its
+    // colour's symbol, a secret passenger and one inside a closed box show none; switched off
+    // mid-level none shows by the next frame, and back on they return.
+    ShipRole secret{0};
+    secret.isSecret = true;
+    ShipRole boxed{1};
+    boxed.curtainState = 1;
+    LevelBuilder level(10, 3);
+    for (int c = 0; c < 10; ++c) {
+        for (int y = 0; y < 3; ++y) level.Passenger(c, y, c);
+        level.Ship(c, 3);
+    }
+    level.Passenger(0, 2, secret).Passenger(1, 2, boxed);
+    ColourAssist::SetOn(true);
+    Play(level);
+    for (bool on : {true, false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        ColourAssist::SetOn(on);
+        Driver().StepFrame();
+        for (int c = 0; c < 10; ++c) {
+            SCOPED_TRACE("colour " + std::to_string(c));
+            const std::string want = on ? ColourAssist::SymbolPath(c) : "";
+            int ships = 0, passengers = 0;
+            for (ShipEx* s : Ships()) {
+                if (s->config.color != c) continue;
+                ++ships;
+                EXPECT_EQ(ColourAssist::ShownSymbol(s->gameObject()), want);
+            }
+            for (ShipRoleInstance* r : Passengers()) {
+                if (r->shipRole.color != c || r->shipRole.isSecret || r->boxState == 1) continue;
+                ++passengers;
+                EXPECT_EQ(ColourAssist::ShownSymbol(r->gameObject()), want);
+            }
+            EXPECT_GT(ships, 0);
+            EXPECT_GT(passengers, 0);
+        }
+        EXPECT_EQ(ColourAssist::ShownSymbol(RoleAt(0, 2)->gameObject()), "") << "secret";
+        EXPECT_EQ(ColourAssist::ShownSymbol(RoleAt(1, 2)->gameObject()), "") << "boxed";
+    }
+    EXPECT_EQ(Logs().Count(LogLevel::Error, "ColourAssist"), 0);
+}

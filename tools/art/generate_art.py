@@ -579,6 +579,7 @@ def main():
     __import__("game_screens_art").draw(sys.modules[__name__])
     settings_art.draw(sys.modules[__name__])
     __import__("bus_skins_art").generate(ROOT)
+    __import__("assist_art").draw(sys.modules[__name__])
     print(f"wrote {len(written)} files under {ROOT}")
 
 

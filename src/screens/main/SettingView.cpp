@@ -13,6 +13,7 @@
 #include "screens/main/LanguageView.h"
 #include "screens/main/ScreenSlot.h"
 #include "shell/AudioManager.h"
+#include "shell/ColourAssist.h"
 #include "shell/TextSet.h"
 #include "shell/TopLayerView.h"
 #include "shell/UIImageSpriteSet.h"
@@ -64,6 +65,7 @@ void SettingView::Awake() {
     soundSwitch = findSwitch("Bg/SoundBg/ToggleBg");
     vibrationSwitch = findSwitch("Bg/VibrationBg/ToggleBg");
     bgmSwitch = findSwitch("Bg/BgmBg/ToggleBg");
+    assistSwitch = findSwitch("Bg/AssistBg/ToggleBg");
     returnButton = find("Bg/BtnReturn");
     buttons = find("Bg/Btns");
     versionCode = find("Bg/Btns/VersionCode");
@@ -72,6 +74,7 @@ void SettingView::Awake() {
     Bind("OnClickSound", [this] { OnClickSound(); });
     Bind("OnClickVibration", [this] { OnClickVibration(); });
     Bind("OnClickBgm", [this] { OnClickBgm(); });
+    Bind("OnClickColourAssist", [this] { OnClickColourAssist(); });
     Bind("OnClickLanguage", [this] { OnClickLanguage(); });
     Bind("OnClickReturn", [this] { OnClickReturn(); });
     Bind("OnClickClose", [this] { OnClickClose(); });
@@ -102,6 +105,7 @@ void SettingView::ShowSwitches() {
     ShowSwitch(soundSwitch.Get(), PlayerInfoCtrl::GetSound());
     ShowSwitch(vibrationSwitch.Get(), PlayerInfoCtrl::GetVibration());
     ShowSwitch(bgmSwitch.Get(), PlayerInfoCtrl::GetBgm());
+    ShowSwitch(assistSwitch.Get(), ColourAssist::IsOn());
 }
 
 void SettingView::OnClickSound() {
@@ -115,6 +119,13 @@ void SettingView::OnClickVibration() {
     const bool on = !PlayerInfoCtrl::GetVibration();
     PlayerInfoCtrl::SetVibration(on);
     ShowSwitch(vibrationSwitch.Get(), on);
+    AudioManager::PlayClip(AudioType::CommonClick);
+}
+
+void SettingView::OnClickColourAssist() {
+    const bool on = !ColourAssist::IsOn();
+    ColourAssist::SetOn(on);
+    ShowSwitch(assistSwitch.Get(), on);
     AudioManager::PlayClip(AudioType::CommonClick);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// SettingView ("UI/Common/SettingView"): sound, music and vibration switches, the language,
-// back to the menu, the version. Opened from the start screen and from both in-game screens.
-// During a level it offers "back to the menu" ("Bg/BtnReturn"); outside one it shows
-// "Bg/Btns" instead: the gift-code entry, switching the signed-in account (only while signed
-// in) and the version. Each switch saves to the profile at once. A missing part of the
+// SettingView ("UI/Common/SettingView"): sound, music, vibration and colour-assist switches,
+// the language, back to the menu, the version. Opened from the start screen and from both
+// in-game screens. During a level it offers "back to the menu" ("Bg/BtnReturn"); outside one it
+// shows "Bg/Btns" instead: the gift-code entry, switching the signed-in account (only while
+// signed in) and the version. Each switch saves to the profile at once. A missing part of the
 // template logs one warning and the rest works. The back key closes it.
 // Main thread only.
 #include "platform/core/Handle.h"
@@ -27,6 +27,8 @@ public:
 
     void OnClickSound();
     void OnClickVibration();
+    // Colour assist takes effect at once on a board being played.
+    void OnClickColourAssist();
     void OnClickBgm();
     void OnClickLanguage();
     void OnClickReturn();
@@ -48,6 +50,7 @@ private:
     Handle<UIImageSpriteSet> soundSwitch;
     Handle<UIImageSpriteSet> vibrationSwitch;
     Handle<UIImageSpriteSet> bgmSwitch;
+    Handle<UIImageSpriteSet> assistSwitch;
     Handle<GameObject> returnButton;
     Handle<GameObject> buttons;
     Handle<GameObject> versionCode;

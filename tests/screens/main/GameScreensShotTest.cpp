@@ -18,6 +18,8 @@
 #include "screens/main/FailView.h"
 #include "screens/main/FinishView.h"
 #include "screens/main/GameSceneView.h"
+#include "screens/main/SettingView.h"
+#include "shell/ColourAssist.h"
 #include "shell/ViewManager.h"
 
 #include <filesystem>
@@ -60,6 +62,15 @@ protected:
         GameLogic& logic = StartLevel(kRowLevel);
         for (int piece = 0; piece < 8 && !logic.FailPending(); ++piece) SendBus(piece);
         ASSERT_TRUE(StepUntil([] { return FailView::Instance() != nullptr; }, 3));
+    }
+    // A level with the settings screen open over it and colour assist switched on from there.
+    void SwitchAssistOnInLevel() {
+        StartLevel(kBenchLevel);
+        SettingView::OpenView();
+        Driver().StepFrame();
+        ASSERT_TRUE(Tap("Canvas/SettingView/Bg/AssistBg/ToggleBg"));
+        EXPECT_TRUE(ColourAssist::IsOn());
+        Driver().StepFrame();
     }
     void Win() {
         StartLevel(kPairsLevel);
@@ -149,4 +160,15 @@ TEST_F(WideShotTest, FinishWide) {
     Win();
     Shoot("screens_finish_wide.png");
 }
+// The settings screen over a level, colour assist switched on from it: the board behind wears
+// the symbols at once; tall and wide windows.
+TEST_F(TallShotTest, SettingsWithColourAssist) {
+    SwitchAssistOnInLevel();
+    Shoot("screens_settings_assist.png");
+}
+TEST_F(WideShotTest, SettingsWithColourAssist) {
+    SwitchAssistOnInLevel();
+    Shoot("screens_settings_assist_wide.png");
+}
+
 }  // namespace

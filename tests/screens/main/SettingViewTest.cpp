@@ -68,6 +68,7 @@ TEST_F(SettingViewTest, EachSwitchSavesItsSettingAndSurvivesARestart) {
         {"SoundBg", &PlayerInfoCtrl::GetSound},
         {"BgmBg", &PlayerInfoCtrl::GetBgm},
         {"VibrationBg", &PlayerInfoCtrl::GetVibration},
+        {"AssistBg", &PlayerInfoCtrl::GetColourAssist},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.row);
@@ -191,10 +192,11 @@ TEST_F(SettingViewTest, MissingPartsWarnOnceEachAndNothingBreaks) {
     view->AddComponent<Canvas>();
     auto& settings = view->AddComponent<SettingView>();
     Driver().StepFrame();
-    EXPECT_EQ(Logs().Count(LogLevel::Warning), 7);
+    EXPECT_EQ(Logs().Count(LogLevel::Warning), 8);
     settings.OnClickSound();
     settings.OnClickBgm();
     settings.OnClickVibration();
+    settings.OnClickColourAssist();
     EXPECT_EQ(Logs().Count(LogLevel::Error), 0);
 }
 
