@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,11 +19,38 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Level 2 before level 10: runs of digits compare by their value, so a folder of "Level<n>"
+// files is checked, and its difficulty table grouped, in level order.
+bool NaturalLess(const std::string& a, const std::string& b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) &&
+            std::isdigit(static_cast<unsigned char>(b[j]))) {
+            size_t ei = i, ej = j;
+            while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
+            while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
+            std::string_view na(a.data() + i, ei - i), nb(b.data() + j, ej - j);
+            while (na.size() > 1 && na.front() == '0') na.remove_prefix(1);
+            while (nb.size() > 1 && nb.front() == '0') nb.remove_prefix(1);
+            if (na.size() != nb.size()) return na.size() < nb.size();
+            if (na != nb) return na < nb;
+            i = ei;
+            j = ej;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
 
 int Usage() {
     std::cerr << "usage: buspier-levelcheck [--boosters] [--table] PATH...\n"
@@ -166,7 +194,7 @@ int main(int argc, char** argv) {
             for (const auto& e : fs::recursive_directory_iterator(p, ec))
                 if (e.is_regular_file() && e.path().extension() == ".json")
                     found.push_back(e.path().string());
-            std::sort(found.begin(), found.end());
+            std::sort(found.begin(), found.end(), NaturalLess);
             files.insert(files.end(), found.begin(), found.end());
             continue;
         }

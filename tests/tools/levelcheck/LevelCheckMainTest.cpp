@@ -70,6 +70,24 @@ TEST(LevelCheckMainTest, BadFilesGetOneLineEachAndTheRunGoesOn) {
     EXPECT_NE(r.out.find("winnable 1, unwinnable 0, unreadable 2"), std::string::npos) << r.out;
 }
 
+// A folder is checked in level order, numbers by their value, so the table's rows of ten
+// are levels 0-9, 10-19 and so on.
+TEST(LevelCheckMainTest, AFolderIsCheckedInLevelOrder) {
+    TempDir dir;
+    for (const char* name : {"Level10", "Level2", "Level1", "Level100", "Level02b", "Level0"})
+        std::ofstream(dir.File(std::string(name) + ".json")) << kGood;
+    const CommandRun r = Checker(dir.Path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> order;
+    for (const std::string& line : LinesStarting(r.out, "OK ")) {
+        const size_t from = line.rfind('/') + 1;
+        order.push_back(line.substr(from, line.find(".json") - from));
+    }
+    const std::vector<std::string> expected = {"Level0", "Level1",  "Level2",
+                                               "Level02b", "Level10", "Level100"};
+    EXPECT_EQ(order, expected) << r.out;
+}
+
 // A replayed loss says so, with the board as it ended.
 TEST(LevelCheckMainTest, PlayReportsALossAndTheFinalBoard) {
     TempDir dir;
