@@ -50,8 +50,9 @@ bool GlUiAtlas::Upload(int w, int h, const std::vector<uint8_t>& rgba, Entry& e)
     EnsureTexture();
     glm::ivec2 at;
     if (!Place(w, h, at)) {
-        // Full: start over. Anything already drawn from the old places this frame may show wrong
-        // pixels for that one frame.
+        // Full: start over. Quads already batched from the old places are drawn first; GL
+        // draws them with the texture as it was when they were issued.
+        if (beforeReset) beforeReset();
         Reset();
         if (!Place(w, h, at)) return false;
     }

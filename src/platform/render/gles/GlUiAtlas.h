@@ -2,7 +2,8 @@
 // GlUiAtlas: keeps rendered text (whole shaped lines from TextService), their outlines and the
 // interface's smaller pictures in one 2048 x 2048 texture, so a screen of images and texts draws
 // from a single texture in one batch. Entries are packed in shelves; when the texture is full it is
-// emptied and refilled with what the next frames ask for. Pictures larger than kMaxPicture on a
+// emptied and refilled with what the next frames ask for; whoever draws from it is told first,
+// so what was batched from the old places is drawn before they are written over. Pictures larger than kMaxPicture on a
 // side are not taken (they keep their own texture). Needs the GL context; main thread only.
 #include "platform/render/text/TextService.h"
 
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -44,6 +46,8 @@ public:
     // A small white block, for plain-colour elements drawn in the same batch.
     const Entry& White();
     uint32_t Texture() const { return texture; }
+    // Called just before the full texture is emptied; null for none.
+    void SetBeforeReset(std::function<void()> callback) { beforeReset = std::move(callback); }
     size_t Count() const { return entries.size() + outlines.size(); }
 
 private:
@@ -58,5 +62,6 @@ private:
     std::map<std::tuple<std::string, int, bool, bool, bool>, Entry> entries;
     std::map<std::tuple<std::string, int, bool, bool, std::array<int, 8>>, Entry> outlines;
     std::set<std::string> rejected;
+    std::function<void()> beforeReset;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
 };

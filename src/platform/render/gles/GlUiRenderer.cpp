@@ -140,6 +140,8 @@ int GlUiRenderer::Draw(Engine&, int width, int height) {
         glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
     batch.Clear();
     int calls = 0;
+    // A screen may ask for more pictures than the atlas holds; what came before is drawn then.
+    atlas.SetBeforeReset([&] { calls += Flush(projection); });
     bool clipping = false;
     UiRect clip;
     auto sameClip = [](const UiRect& a, const UiRect& b) {
@@ -167,6 +169,7 @@ int GlUiRenderer::Draw(Engine&, int width, int height) {
             AddText(b);
     }
     calls += Flush(projection);
+    atlas.SetBeforeReset(nullptr);
     glDisable(GL_SCISSOR_TEST);
     return calls;
 }

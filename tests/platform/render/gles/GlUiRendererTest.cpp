@@ -84,6 +84,56 @@ TEST_F(GlUiRendererTest, PicturesPlainColourAndTextShareOneDrawCall) {
     EXPECT_GT(icon.b, icon.r);
 }
 
+TEST_F(GlUiRendererTest, AScreenWithMorePicturesThanTheAtlasHoldsDrawsEachOneRight) {
+    // An icon drawn first, then more level pictures than fit in the atlas at once: filling it
+    // mid-frame must not repaint the icon with a picture written over its old place.
+    auto image = [](const std::string& name, const std::string& sprite, float x, float y,
+                    float size) {
+        return nlohmann::json{{"name", name},
+                              {"components",
+                               {{{"type", "RectTransform"},
+                                 {"sizeDelta", {size, size}},
+                                 {"anchoredPosition", {x, y}}},
+                                {{"type", "Image"}, {"sprite", sprite}}}}};
+    };
+    auto canvas = [](const nlohmann::json& children) {
+        return nlohmann::json{
+            {"name", "Canvas"},
+            {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}, {"stretch", true}}}},
+            {"children", children}};
+    };
+    const int iconX = 768 / 2 - 300, iconY = 1425 / 2 + 600;
+    auto iconPixels = [&] {
+        std::vector<uint8_t> px(100 * 100 * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(iconX - 50, iconY - 50, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        return px;
+    };
+    nlohmann::json alone = nlohmann::json::array();
+    alone.push_back(image("icon", "Sprite/Sprite/ItemType0", -300, 600, 100));
+    GameObject* root = TemplateLoader::Instantiate(canvas(alone), nullptr, "icon alone");
+    ASSERT_TRUE(root);
+    Driver().StepFrame();
+    renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
+    const std::vector<uint8_t> expected = iconPixels();
+    GameObject::Destroy(root);
+    Driver().StepFrame();
+
+    nlohmann::json crowded = alone;
+    for (int n = 0; n < 120; ++n)  // 256 x 160 each: about 84 fill the atlas
+        crowded.push_back(image("picture" + std::to_string(n), "CollectIconImg/" + std::to_string(n),
+                                -330 + (n % 12) * 60, 400 - (n / 12) * 60, 50));
+    root = TemplateLoader::Instantiate(canvas(crowded), nullptr, "crowded");
+    ASSERT_TRUE(root);
+    Driver().StepFrame();
+    renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
+    EXPECT_GT(renderer.Stats().uiDrawCalls, 1);  // the atlas did fill up within the frame
+    const std::vector<uint8_t> seen = iconPixels();
+    int worst = 0;
+    for (size_t i = 0; i < seen.size(); ++i) worst = std::max(worst, std::abs(seen[i] - expected[i]));
+    EXPECT_LE(worst, 2);
+}
+
 TEST_F(GlUiRendererTest, OutlinedTextLooksLikeItsCopiesDrawnOneByOne) {
     // Left: an outlined text. Right, 400 px over: four plain copies at the outline's diagonal
     // offsets in the outline colour, then the letters. The two must match pixel for pixel, both
