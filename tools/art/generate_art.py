@@ -292,10 +292,21 @@ def special_pieces():
 
 # ---------------------------------------------------------------- interface atlas
 def icon_booster(kind, locked=False, mult=False):
+    """Item icons by item type: 0 bus shuffle, 1 passenger re-order, 2 helicopter, 3 a star,
+    4 coins. The "Mult" picture of an item is a bundle of it (rewards of several at once), drawn
+    as three of the icon, so the count beside it is the only number the player reads."""
     s = 128
+    if mult:
+        one = icon_booster(kind, locked)
+        img = canvas(s, s)
+        small = one.resize((84, 84), Image.LANCZOS)
+        img.alpha_composite(small, (0, 8))
+        img.alpha_composite(small, (44, 8))
+        img.alpha_composite(one.resize((96, 96), Image.LANCZOS), (16, 30))
+        return img
     img = canvas(s, s)
     d = ImageDraw.Draw(img)
-    base = [(80, 170, 250), (250, 120, 170), (120, 210, 120), GOLD, (255, 160, 60)][kind % 5]
+    base = [(80, 170, 250), (250, 120, 170), (120, 210, 120), (255, 160, 60), GOLD][kind % 5]
     if locked:
         base = (150, 150, 160)
     d.ellipse((6, 6, s - 6, s - 6), fill=base, outline=shade(base, 0.6), width=6)
@@ -313,7 +324,7 @@ def icon_booster(kind, locked=False, mult=False):
         d.ellipse((36, 48, 96, 90), fill=WHITE)
         d.line((24, 40, 104, 40), fill=INK, width=6)
         d.line((64, 40, 64, 50), fill=INK, width=6)
-    elif kind == 3:  # coins
+    elif kind == 4:  # coins
         for i, y in enumerate((76, 62, 48)):
             d.ellipse((34, y, 94, y + 26), fill=(255, 220, 80), outline=(200, 140, 20), width=4)
     else:  # a star
@@ -323,8 +334,6 @@ def icon_booster(kind, locked=False, mult=False):
     if locked:
         d.rounded_rectangle((44, 62, 84, 98), 6, fill=INK)
         d.arc((50, 40, 78, 72), 180, 360, fill=INK, width=7)
-    if mult:
-        outlined_text(d, (98, 104), "x2", 34)
     return img
 
 
@@ -395,7 +404,7 @@ def atlas():
     for name, color in (("BtnGreen", (90, 200, 100)), ("BtnBlue", (70, 160, 250)), ("BtnOrange", (250, 150, 50)),
                         ("BtnRed", (230, 70, 90)), ("BtnGray", (160, 160, 170))):
         save(button(240, 96, color), A + name, border=[40, 40, 40, 40])
-    star = icon_booster(4)
+    star = icon_booster(3)
     save(star, A + "Star")
     cup = canvas(96, 96)
     d = ImageDraw.Draw(cup)
