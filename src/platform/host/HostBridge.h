@@ -33,7 +33,8 @@ struct HostObject {
 // A game-side implementation of a Java interface. The host calls OnHostCall on its own thread
 // with the method name and the call's arguments as a JSON array text: strings, numbers and
 // booleans as themselves, string arrays as arrays, null as null, and any other object as a JSON
-// object of its public no-argument getters by name plus "toString" (see ANDROID.md beside this file).
+// object of its public no-argument getters by name plus "toString" (ANDROID.md beside this file
+// says how the Android side builds it).
 class IHostListener {
 public:
     virtual ~IHostListener() = default;
