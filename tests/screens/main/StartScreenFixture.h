@@ -18,6 +18,16 @@
 
 class StartScreenFixture : public EngineFixture {
 protected:
+    StartScreenFixture() = default;
+    // A screen of another size than the engine's default.
+    StartScreenFixture(int screenWidth, int screenHeight)
+        : EngineFixture(ScreenOptions(screenWidth, screenHeight)) {}
+    static HeadlessDriver::Options ScreenOptions(int width, int height) {
+        HeadlessDriver::Options o;
+        o.screenWidth = width;
+        o.screenHeight = height;
+        return o;
+    }
     static constexpr const char* kRoot = "Canvas/StartView/";
 
     // Loads "Start" with the stored level and coins; null when no start screen was made.
