@@ -71,6 +71,7 @@ void StartView::Awake() {
     Bind("OnClickDailyLevel", [this] { OnClickDailyLevel(); });
     Bind("OnClickCollection", [this] { OnClickCollection(); });
     S().instance = this;
+    displays = std::make_unique<StartScreenDisplays::Installation>(this);
     BindParts();
     // The free first skin, before the skin page lists the skins.
     if (PlayerInfoCtrl::GetSkinState(0) == SkinState::IsLock) {
@@ -140,6 +141,7 @@ void StartView::Start() {
 }
 
 void StartView::OnDestroy() {
+    displays.reset();
     if (S().instance.Get() == this) S().instance.Reset();
 }
 

@@ -8,19 +8,23 @@
 // it), runs its start-up in Start, and animates the weekly activity's gain in Update: the bar
 // grows to its new width, a completed activity stage is saved and the bar starts again empty,
 // and the rewards open in RewardView once the cups are counted. The template's
-// waitSmoothCollectAct (default true) holds the gain back. Main thread only.
+// waitSmoothCollectAct (default true) holds the gain back. While it lives it is the online
+// layer's StartScreenDisplays, so rewards granted from a gift code show in its coin box at once.
+// Main thread only.
+#include "online/StartScreenDisplays.h"
 #include "platform/core/Handle.h"
 #include "platform/routine/Routine.h"
 #include "platform/ui/UiBehaviour.h"
 
 #include <cstdint>
+#include <memory>
 
 class GameObject;
 class RectTransform;
 class Toggle;
 class CoinBox;
 
-class StartView : public UiBehaviour {
+class StartView : public UiBehaviour, public IStartScreenDisplays {
 public:
     static constexpr const char* kPath = "UI/StartView";
     static constexpr float progTotalWidth = 538;
@@ -36,6 +40,7 @@ public:
     void SetPlayerCommonInfo();
     // Writes the profile's coin count into the coin box.
     void SetCoinInfo();
+    void RefreshPlayerAndCoins() override { SetPlayerCommonInfo(); }
     void SetDailyLevelCollectImgInfo();
     void SetToggleEnable(bool enable);
     void SetCollectActInfo(bool isCycle);
@@ -98,4 +103,5 @@ private:
     float bgmVolum = 0;
     bool startRequested = false;
     bool bound = false;
+    std::unique_ptr<StartScreenDisplays::Installation> displays;
 };

@@ -9,6 +9,7 @@
 #include "progress/CollectActData.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "screens/main/CoinBox.h"
+#include "online/StartScreenDisplays.h"
 #include "screens/main/RewardView.h"
 #include "shell/ViewManager.h"
 
@@ -36,6 +37,18 @@ TEST_F(StartViewTest, TheScreenShowsTheNextLevelAndTheCoins) {
     PlayerInfoCtrl::SaveCoinCount(999999);
     view->SetCoinInfo();
     EXPECT_EQ(TextAt("Common/TopInfo/CoinInfo/CoinCount"), "999999");
+}
+
+// Coins granted online (a gift code redeemed from the settings) show in the coin box at once,
+// and once the scene is gone nobody is left to refresh.
+TEST_F(StartViewTest, OnlineRewardsRefreshTheCoinBox) {
+    ASSERT_NE(OpenStart(3, 100), nullptr);
+    PlayerInfoCtrl::SaveCoinCount(350);
+    StartScreenDisplays::Get().RefreshPlayerAndCoins();
+    EXPECT_EQ(TextAt("Common/TopInfo/CoinInfo/CoinCount"), "350");
+    ASSERT_TRUE(Driver().LoadScene("Game"));
+    Driver().StepFrames(2);
+    EXPECT_EQ(&StartScreenDisplays::Get(), &StartScreenDisplays::Fallback());
 }
 
 // The start button loads "Game" once; while the won level's picture is being revealed it does
