@@ -7,17 +7,11 @@
 #include "online/LoginGateway.h"
 #include "online/OnlineBootSupport.h"
 #include "platform/core/Scene.h"
-#include "platform/render/gles/GlUiRenderer.h"
-#include "platform/render/gles/GlesRenderer.h"
-#include "platform/render/gles/OffscreenGlContext.h"
-#include "platform/render/text/TextService.h"
-#include "platform/render/text/TtfTextMeasurer.h"
 #include "platform/ui/InputField.h"
 #include "shell/TopLayerView.h"
+#include "support/OffscreenShots.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 using namespace Kelto;
 using namespace OnlineTest;
@@ -27,37 +21,20 @@ namespace {
 class GiftCodeViewShotTest : public OnlineBootFixture {
 protected:
     void SetUp() override {
-#ifdef __SANITIZE_ADDRESS__
-        GTEST_SKIP() << "not drawn in sanitizer builds";
-#endif
-        if (!gl.Open(options.screenWidth, options.screenHeight))
-            GTEST_SKIP() << "no OpenGL ES context";
-        ASSERT_TRUE(renderer.Init());
-        if (!text.Init()) GTEST_SKIP() << "no fonts";
-        TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(text));
-        ASSERT_TRUE(ui.Init());
-        renderer.SetOverlay(&ui);
-    }
-    void TearDown() override {
-        OnlineBootFixture::TearDown();
-        TextMeasurer::Reset();
+        if (const std::string why = shots.Open(options.screenWidth, options.screenHeight);
+            !why.empty())
+            GTEST_SKIP() << why;
     }
     void Shot(const std::string& name) {
-        text.SetLanguage("en");
-        renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
-        const std::string dir = std::string(BUSPIER_BINARY_DIR) + "/screenshots";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(gl.WritePng(dir + "/" + name + ".png"));
+        shots.SetFontLanguage("en");
+        ASSERT_TRUE(shots.Write(GetEngine(), name + ".png"));
     }
     static bool FloatingShown() {
         TopLayerView* top = TopLayerView::MyView();
         return top && top->floatingTextObj() && top->floatingTextObj()->ActiveSelf();
     }
 
-    OffscreenGlContext gl;
-    GlesRenderer renderer;
-    TextService text;
-    GlUiRenderer ui{renderer.Textures(), &text};
+    OffscreenShots shots;
 };
 
 // The same dialog in a wide desktop window.

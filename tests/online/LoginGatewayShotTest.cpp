@@ -7,19 +7,13 @@
 #include "online/LoginGateway.h"
 #include "online/OnlineBootSupport.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/gles/GlUiRenderer.h"
-#include "platform/render/gles/GlesRenderer.h"
-#include "platform/render/gles/OffscreenGlContext.h"
-#include "platform/render/text/TextService.h"
-#include "platform/render/text/TtfTextMeasurer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/ScrollRect.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "support/OffscreenShots.h"
 #include "support/RawHttpServer.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 using namespace Kelto;
 using namespace OnlineTest;
@@ -29,35 +23,17 @@ namespace {
 class LoginGatewayShotTest : public OnlineBootFixture {
 protected:
     void SetUp() override {
-#ifdef __SANITIZE_ADDRESS__
-        GTEST_SKIP() << "not drawn in sanitizer builds";
-#endif
-        if (!gl.Open(768, 1425)) GTEST_SKIP() << "no OpenGL ES context";
-        ASSERT_TRUE(renderer.Init());
-        if (!text.Init()) GTEST_SKIP() << "no fonts";
-        TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(text));
-        ASSERT_TRUE(ui.Init());
-        renderer.SetOverlay(&ui);
-    }
-    void TearDown() override {
-        OnlineBootFixture::TearDown();
-        TextMeasurer::Reset();
+        if (const std::string why = shots.Open(768, 1425); !why.empty()) GTEST_SKIP() << why;
     }
     void Shot(const std::string& name, const char* language = "en") {
-        text.SetLanguage(language);
-        renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
-        const std::string dir = std::string(BUSPIER_BINARY_DIR) + "/screenshots";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(gl.WritePng(dir + "/" + name + ".png"));
+        shots.SetFontLanguage(language);
+        ASSERT_TRUE(shots.Write(GetEngine(), name + ".png"));
     }
     static bool GatewayShown() {
         return LoginGateway::Instance() && LoginGateway::Instance()->IsVisible();
     }
 
-    OffscreenGlContext gl;
-    GlesRenderer renderer;
-    TextService text;
-    GlUiRenderer ui{renderer.Textures(), &text};
+    OffscreenShots shots;
 };
 
 TEST_F(LoginGatewayShotTest, LoadingViewMidProgress) {

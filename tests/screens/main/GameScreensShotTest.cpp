@@ -7,11 +7,6 @@
 #include "bus/GameLogic.h"
 #include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/gles/GlUiRenderer.h"
-#include "platform/render/gles/GlesRenderer.h"
-#include "platform/render/gles/OffscreenGlContext.h"
-#include "platform/render/text/TextService.h"
-#include "platform/render/text/TtfTextMeasurer.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "screens/main/BuySkinTipView.h"
 #include "screens/main/FailConfirmView.h"
@@ -21,8 +16,7 @@
 #include "screens/main/SettingView.h"
 #include "shell/ColourAssist.h"
 #include "shell/ViewManager.h"
-
-#include <filesystem>
+#include "support/OffscreenShots.h"
 
 namespace {
 class ShotFixture : public GameScreensFixture {
@@ -30,31 +24,16 @@ protected:
     ShotFixture(int w, int h) : GameScreensFixture(w, h), width(w), height(h) {}
     void SetUp() override {
         GameScreensFixture::SetUp();
-#ifdef __SANITIZE_ADDRESS__
-        GTEST_SKIP() << "not drawn in sanitizer builds";
-#endif
-        if (!gl.Open(width, height)) GTEST_SKIP() << "no OpenGL ES context";
-        ASSERT_TRUE(renderer.Init());
-        if (!text.Init()) GTEST_SKIP() << "no fonts";
-        TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(text));
-        ASSERT_TRUE(ui.Init());
-        renderer.SetOverlay(&ui);
+        if (const std::string why = shots.Open(width, height); !why.empty()) GTEST_SKIP() << why;
         PlayerInfoCtrl::SaveCoinCount(2500);
         PlayerInfoCtrl::SaveItemCount(ItemType::BusColor, 3);
     }
-    void TearDown() override {
-        GameScreensFixture::TearDown();
-        TextMeasurer::Reset();
-    }
     void Shoot(const std::string& file) {
         Driver().StepSeconds(0.6);  // let the screens settle
-        renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
-        const std::string dir = std::string(BUSPIER_BINARY_DIR) + "/screenshots";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(gl.WritePng(dir + "/" + file));
+        ASSERT_TRUE(shots.Write(GetEngine(), file));
     }
     void Language(LocalizationType type, const char* fontLanguage) {
-        text.SetLanguage(fontLanguage);
+        shots.SetFontLanguage(fontLanguage);
         PlayerInfoCtrl::SetLanguageType(type);
         ConfigCtrl::SetLocalizationKeys(type);
     }
@@ -76,11 +55,8 @@ protected:
         StartLevel(kPairsLevel);
         ASSERT_TRUE(PlayUntil([] { return FinishView::Instance() != nullptr; }));
     }
-    OffscreenGlContext gl;
-    GlesRenderer renderer;
-    TextService text;
-    GlUiRenderer ui{renderer.Textures(), &text};
     int width, height;
+    OffscreenShots shots;
 };
 
 class TallShotTest : public ShotFixture {
@@ -107,9 +83,7 @@ TEST_F(TallShotTest, Finish) {
     Shoot("screens_finish.png");
     ASSERT_TRUE(Tap("Canvas/FinishView/Continue"));
     Driver().StepSeconds(0.3);
-    renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
-    ASSERT_TRUE(
-        gl.WritePng(std::string(BUSPIER_BINARY_DIR) + "/screenshots/screens_finish_coins.png"));
+    ASSERT_TRUE(shots.Write(GetEngine(), "screens_finish_coins.png"));
 }
 
 // The fail screen's offer, its first give-up step, the confirmation.

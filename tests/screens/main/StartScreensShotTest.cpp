@@ -5,11 +5,6 @@
 // OpenGL ES context.
 #include "StartScreenFixture.h"
 #include "config/ConfigCtrl.h"
-#include "platform/render/gles/GlUiRenderer.h"
-#include "platform/render/gles/GlesRenderer.h"
-#include "platform/render/gles/OffscreenGlContext.h"
-#include "platform/render/text/TextService.h"
-#include "platform/render/text/TtfTextMeasurer.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "screens/main/CollectionActView.h"
 #include "screens/main/LanguageView.h"
@@ -18,8 +13,7 @@
 #include "screens/main/SettingView.h"
 #include "screens/main/TipsView.h"
 #include "shell/ViewManager.h"
-
-#include <filesystem>
+#include "support/OffscreenShots.h"
 
 namespace {
 
@@ -27,29 +21,14 @@ class StartShotFixture : public StartScreenFixture {
 protected:
     StartShotFixture(int w, int h) : StartScreenFixture(w, h), width(w), height(h) {}
     void SetUp() override {
-#ifdef __SANITIZE_ADDRESS__
-        GTEST_SKIP() << "not drawn in sanitizer builds";
-#endif
-        if (!gl.Open(width, height)) GTEST_SKIP() << "no OpenGL ES context";
-        ASSERT_TRUE(renderer.Init());
-        if (!text.Init()) GTEST_SKIP() << "no fonts";
-        TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(text));
-        ASSERT_TRUE(ui.Init());
-        renderer.SetOverlay(&ui);
-    }
-    void TearDown() override {
-        StartScreenFixture::TearDown();
-        TextMeasurer::Reset();
+        if (const std::string why = shots.Open(width, height); !why.empty()) GTEST_SKIP() << why;
     }
     void Shoot(const std::string& file) {
         Driver().StepSeconds(0.8);  // let fly-ins and fades settle
-        renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
-        const std::string dir = std::string(BUSPIER_BINARY_DIR) + "/screenshots";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(gl.WritePng(dir + "/" + file));
+        ASSERT_TRUE(shots.Write(GetEngine(), file));
     }
     void Language(LocalizationType type, const char* fontLanguage) {
-        text.SetLanguage(fontLanguage);
+        shots.SetFontLanguage(fontLanguage);
         PlayerInfoCtrl::SetLanguageType(type);
         ConfigCtrl::SetLocalizationKeys(type);
     }
@@ -57,11 +36,8 @@ protected:
         if (GameObject* view = GameObject::Find(path)) ViewManager::CloseView(view);
         Driver().StepFrames(2);
     }
-    OffscreenGlContext gl;
-    GlesRenderer renderer;
-    TextService text;
-    GlUiRenderer ui{renderer.Textures(), &text};
     int width, height;
+    OffscreenShots shots;
 };
 
 class StartTallShotTest : public StartShotFixture {
@@ -106,8 +82,7 @@ TEST_F(StartTallShotTest, Dialogs) {
     // Claiming hands the rewards to the fly-in overlay; caught mid-flight.
     ASSERT_TRUE(TapUi(Driver(), "Canvas/RewardView/GetBtn"));
     Driver().StepSeconds(0.6);
-    renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
-    ASSERT_TRUE(gl.WritePng(std::string(BUSPIER_BINARY_DIR) + "/screenshots/start_get_item.png"));
+    ASSERT_TRUE(shots.Write(GetEngine(), "start_get_item.png"));
 }
 
 TEST_F(StartTallShotTest, Languages) {

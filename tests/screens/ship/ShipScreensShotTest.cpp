@@ -8,11 +8,6 @@
 // context.
 #include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/gles/GlUiRenderer.h"
-#include "platform/render/gles/GlesRenderer.h"
-#include "platform/render/gles/OffscreenGlContext.h"
-#include "platform/render/text/TextService.h"
-#include "platform/render/text/TtfTextMeasurer.h"
 #include "progress/PlayerInfoCtrl.h"
 #include "progress/ShipCollectData.h"
 #include "screens/ship/ShipCollectGet.h"
@@ -27,9 +22,8 @@
 #include "screens/ship/ShipTipsView.h"
 #include "screens/ship/ShipUnlockRoleTypeView.h"
 #include "screens/ship/support/ShipScreensFixture.h"
+#include "support/OffscreenShots.h"
 #include "support/TapUi.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -48,15 +42,7 @@ protected:
     Shots() requires(!Shipped) : ShipScreensFixture(W, H) {}
     Shots() requires Shipped : ShipScreensFixture(ShippedLevels{}, W, H) {}
     void SetUp() override {
-#ifdef __SANITIZE_ADDRESS__
-        GTEST_SKIP() << "not drawn in sanitizer builds";
-#endif
-        if (!gl.Open(W, H)) GTEST_SKIP() << "no OpenGL ES context";
-        ASSERT_TRUE(renderer.Init());
-        if (!text.Init()) GTEST_SKIP() << "no fonts";
-        TextMeasurer::Install(std::make_unique<TtfTextMeasurer>(text));
-        ASSERT_TRUE(ui.Init());
-        renderer.SetOverlay(&ui);
+        if (const std::string why = shots.Open(W, H); !why.empty()) GTEST_SKIP() << why;
         if constexpr (Shipped) {
             Driver().Clock().SetLocal(2026, 7, 21, 18, 30, 0, -14400);
             PlayerInfoCtrl::SaveLevel(6);
@@ -64,21 +50,11 @@ protected:
             WriteLevels({Board()});
         }
     }
-    void TearDown() override {
-        ShipScreensFixture::TearDown();
-        TextMeasurer::Reset();
-    }
     void Shoot(const std::string& name) {
         Driver().StepFrames(30);  // opening animations end
-        renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
-        const std::string dir = std::string(BUSPIER_BINARY_DIR) + "/screenshots";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(gl.WritePng(dir + "/ship_screen_" + name + ".png"));
+        ASSERT_TRUE(shots.Write(GetEngine(), "ship_screen_" + name + ".png"));
     }
-    OffscreenGlContext gl;
-    GlesRenderer renderer;
-    TextService text;
-    GlUiRenderer ui{renderer.Textures(), &text};
+    OffscreenShots shots;
 };
 using ShipScreensShotTest = Shots<768, 1425>;
 using ShipScreensWideShotTest = Shots<1280, 720>;
