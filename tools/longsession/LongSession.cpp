@@ -31,7 +31,9 @@
 #include "support/ShipBot.h"
 #include "support/TapUi.h"
 
-#include <common/GameEnums.h>
+#include "common/GameEnums.h"
+
+#include <algorithm>
 
 namespace {
 // The fixture levels the bot plays, in the order of their index; those after them are made
@@ -91,9 +93,7 @@ LongSession::LongSession(Options o) : options(std::move(o)) {
     // An evening in July; each ship day played moves the calendar on by one, so that a new day
     // is always there to play.
     driver->Clock().SetLocal(2026, 7, 1, 18, 30, 0, 0);
-    driver->SetFrameObserver([this](const HeadlessDriver::FrameReport& r) {
-        (r.loadedScene ? loadFrames : frames).push_back(r.realSeconds);
-    });
+    driver->SetFrameObserver([this](const HeadlessDriver::FrameReport& r) { Timed(r); });
     PlayerInfoCtrl::SaveLevel(kFirstRepeatedLevel);
     if (!driver->LoadScene("Start")) Fail("the start scene did not load");
     driver->StepFrames(2);
@@ -103,6 +103,21 @@ LongSession::~LongSession() {
     driver.reset();
     Prefs::Close();
     StaticState::ResetAll();
+}
+
+void LongSession::Timed(const HeadlessDriver::FrameReport& r) {
+    if (r.loadedScene) {
+        loadFrames.Add(r.realSeconds);
+        return;
+    }
+    frames.Add(r.realSeconds);
+    constexpr size_t kKept = 5;
+    if (slowest.size() == kKept && r.realSeconds <= slowest.back().seconds) return;
+    if (slowest.size() == kKept) slowest.pop_back();
+    SlowFrame f{r.realSeconds, played + 1, SceneManager::ActiveSceneName()};
+    slowest.insert(std::upper_bound(slowest.begin(), slowest.end(), f,
+                                    [](const auto& a, const auto& b) { return a.seconds > b.seconds; }),
+                   f);
 }
 
 bool LongSession::Fail(const std::string& what) {

@@ -9,13 +9,14 @@
 // session takes a sample (SessionProbe); every frame's real time is kept.
 // Owns its engine and its resources folder; one at a time, main thread.
 #include "SessionProbe.h"
+#include "SessionRules.h"
+#include "platform/loop/HeadlessDriver.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class HeadlessDriver;
 class ResourcesRoot;
 
 class LongSession {
@@ -34,10 +35,17 @@ public:
     bool PlayLevel();
     int LevelsPlayed() const { return played; }
     const std::vector<SessionSample>& Samples() const { return samples; }
-    // Real seconds of every frame so far; the frames that loaded a scene apart.
-    const std::vector<double>& FrameSeconds() const { return frames; }
-    const std::vector<double>& SceneLoadFrameSeconds() const { return loadFrames; }
+    // Real time of every frame so far; the frames that loaded a scene apart.
+    const FrameTimes& PlayFrames() const { return frames; }
+    const FrameTimes& SceneLoadFrames() const { return loadFrames; }
     const std::string& Error() const { return error; }
+    // The slowest frames without a scene load, slowest first, with where they happened.
+    struct SlowFrame {
+        double seconds = 0;
+        int level = 0;  // the level being played
+        std::string scene;
+    };
+    const std::vector<SlowFrame>& SlowestFrames() const { return slowest; }
 
 private:
     bool PlayMainLevel();
@@ -54,12 +62,14 @@ private:
     bool Tap(const std::string& path);
     bool StepUntil(const std::function<bool()>& condition, double seconds, const std::string& what);
     bool Fail(const std::string& what);
+    void Timed(const HeadlessDriver::FrameReport& report);
 
     Options options;
     std::unique_ptr<ResourcesRoot> root;
     std::unique_ptr<HeadlessDriver> driver;
     std::vector<SessionSample> samples;
-    std::vector<double> frames, loadFrames;
+    FrameTimes frames, loadFrames;
+    std::vector<SlowFrame> slowest;
     std::string error;
     int played = 0;
 };

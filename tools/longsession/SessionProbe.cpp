@@ -41,6 +41,9 @@ long long OpenFds() {
 
 SessionSample ProbeSession() {
     SessionSample s;
+    // Freed memory goes back to the system first: the bot's own passing use (the ship search
+    // visits many states) would otherwise stay in the resident set and read as the game's.
+    malloc_trim(0);
     s.rssMb = ResidentMb();
     s.heapMb = HeapMb();
     s.objects = GameObject::LiveCount();

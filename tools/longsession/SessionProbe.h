@@ -7,7 +7,7 @@
 
 struct SessionSample {
     int level = 0;           // levels played when the sample was taken
-    double rssMb = 0;        // resident set size
+    double rssMb = 0;        // resident set size, once freed memory went back to the system
     double heapMb = 0;       // bytes the allocator has handed out and not had back
     long long objects = 0;   // game objects alive
     long long components = 0;

@@ -64,22 +64,49 @@ std::vector<std::string> MemoryDrift(const std::vector<SessionSample>& samples, 
     return faults;
 }
 
-FrameSummary SummariseFrames(const std::vector<double>& seconds) {
-    FrameSummary out;
-    out.count = seconds.size();
-    if (seconds.empty()) return out;
-    const auto slowest = std::max_element(seconds.begin(), seconds.end());
-    out.slowest = *slowest;
-    out.slowestIndex = static_cast<size_t>(slowest - seconds.begin());
-    std::vector<double> sorted = seconds;
-    const auto mid = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
-    std::nth_element(sorted.begin(), mid, sorted.end());
-    out.median = *mid;
-    if (sorted.size() % 2 == 0) {
-        const double below = *std::max_element(sorted.begin(), mid);
-        out.median = (out.median + below) / 2;
+namespace {
+constexpr double kShortestBin = 1e-7;
+constexpr double kBinRatio = 1.01;
+const double kLogRatio = std::log(kBinRatio);
+constexpr size_t kBins = 2700;  // 1e-7 * 1.01^2700 is past a minute
+
+size_t BinOf(double seconds) {
+    if (seconds <= kShortestBin) return 0;
+    const double bin = std::floor(std::log(seconds / kShortestBin) / kLogRatio);
+    return std::min(static_cast<size_t>(bin), kBins - 1);
+}
+}  // namespace
+
+FrameTimes::FrameTimes() : bins(kBins, 0) {}
+
+void FrameTimes::Add(double seconds) {
+    if (totals.count == 0 || seconds > totals.slowest) {
+        totals.slowest = seconds;
+        totals.slowestIndex = totals.count;
     }
+    ++totals.count;
+    ++bins[BinOf(seconds)];
+}
+
+FrameSummary FrameTimes::Summary() const {
+    FrameSummary out = totals;
+    out.median = Quantile(0.5);
+    out.p99 = Quantile(0.99);
+    out.p999 = Quantile(0.999);
     return out;
+}
+
+double FrameTimes::Quantile(double q) const {
+    if (totals.count == 0) return 0;
+    // The bin that holds the frame of that rank, read at its geometric middle.
+    const double rank = std::clamp(q, 0.0, 1.0) * static_cast<double>(totals.count - 1);
+    const size_t wanted = static_cast<size_t>(std::floor(rank));
+    size_t seen = 0;
+    for (size_t b = 0; b < kBins; ++b) {
+        seen += bins[b];
+        if (seen > wanted) return kShortestBin * std::pow(kBinRatio, static_cast<double>(b) + 0.5);
+    }
+    return totals.slowest;
 }
 
 std::vector<std::string> SlowFrames(const FrameSummary& frames, double factor) {

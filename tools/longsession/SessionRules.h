@@ -20,11 +20,28 @@ std::vector<std::string> MemoryDrift(const std::vector<SessionSample>& samples, 
 
 struct FrameSummary {
     size_t count = 0;
-    double median = 0;  // seconds
+    double median = 0;  // seconds, to within 1 %
+    double p99 = 0;     // 99 % of the frames took at most this long
+    double p999 = 0;    // and 99.9 %
     double slowest = 0;
-    size_t slowestIndex = 0;  // position among the frames given
+    size_t slowestIndex = 0;  // position among the frames added
 };
-FrameSummary SummariseFrames(const std::vector<double>& seconds);
+
+// Frame times kept in bins a hundredth apart on a log scale (from 0.1 microseconds up to a
+// minute), so that a session of millions of frames measures its median in fixed memory and its
+// own record does not pass for growth of the game's heap. The slowest frame is kept exactly.
+class FrameTimes {
+public:
+    FrameTimes();
+    void Add(double seconds);
+    FrameSummary Summary() const;
+    // The time that a share `q` (0..1) of the frames took at most; 0 without frames.
+    double Quantile(double q) const;
+
+private:
+    std::vector<size_t> bins;
+    FrameSummary totals;
+};
 
 // No frame slower than `factor` times the median.
 std::vector<std::string> SlowFrames(const FrameSummary& frames, double factor);
