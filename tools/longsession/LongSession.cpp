@@ -3,6 +3,7 @@
 #include "bus/BusEx.h"
 #include "bus/BusServices.h"
 #include "bus/GameLogic.h"
+#include "common/GameEnums.h"
 #include "config/ConfigCtrl.h"
 #include "game/GameComponents.h"
 #include "platform/core/GameObject.h"
@@ -30,8 +31,6 @@
 #include "support/ResourcesRoot.h"
 #include "support/ShipBot.h"
 #include "support/TapUi.h"
-
-#include "common/GameEnums.h"
 
 #include <algorithm>
 
@@ -215,6 +214,7 @@ bool LongSession::PlayMainLevel() {
         return Fail("main level " + std::to_string(level) + " neither won nor lost");
     driver->StepFrame();
     if (!Tap("Canvas/FinishView/Continue")) return false;
+    ++outcomes.mainWon;
     return StepUntil([] { return InScene("Start"); }, 10, "the start scene after a win");
 }
 
@@ -231,6 +231,7 @@ bool LongSession::GiveUp(int level) {
         return false;
     // A level given up stays the stored one; the bot would only lose it again.
     PlayerInfoCtrl::SaveLevel(level + 1);
+    ++outcomes.mainGivenUp;
     return true;
 }
 
@@ -270,6 +271,7 @@ bool LongSession::PlayShipDay() {
     if (!StepUntil([] { return InScene("Start"); }, 10, "the start scene after a ship win"))
         return false;
     driver->Clock().Advance(24 * 3600);
+    ++outcomes.shipWon;
     return true;
 }
 

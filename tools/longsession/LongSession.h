@@ -39,6 +39,10 @@ public:
     const FrameTimes& PlayFrames() const { return frames; }
     const FrameTimes& SceneLoadFrames() const { return loadFrames; }
     const std::string& Error() const { return error; }
+    struct Outcomes {
+        int mainWon = 0, mainGivenUp = 0, shipWon = 0;
+    };
+    const Outcomes& LevelOutcomes() const { return outcomes; }
     // The slowest frames without a scene load, slowest first, with where they happened.
     struct SlowFrame {
         double seconds = 0;
@@ -72,4 +76,5 @@ private:
     std::vector<SlowFrame> slowest;
     std::string error;
     int played = 0;
+    Outcomes outcomes;
 };

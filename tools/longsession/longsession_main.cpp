@@ -66,7 +66,10 @@ int main(int argc, char** argv) {
     }
 
     const auto& samples = session.Samples();
-    fmt::print("\nafter {}\nafter {}\n", DescribeSample(samples[static_cast<size_t>(memoryFrom) - 1]),
+    const LongSession::Outcomes& o = session.LevelOutcomes();
+    fmt::print("\nmain levels won {}, given up {}; ship days won {}\n", o.mainWon, o.mainGivenUp,
+               o.shipWon);
+    fmt::print("after {}\nafter {}\n", DescribeSample(samples[static_cast<size_t>(memoryFrom) - 1]),
                DescribeSample(samples.back()));
     const FrameSummary play = session.PlayFrames().Summary();
     const FrameSummary loads = session.SceneLoadFrames().Summary();
