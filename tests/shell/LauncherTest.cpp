@@ -109,7 +109,8 @@ TEST(Launcher, CyclingLanguagesGoesThroughAllElevenInOrder) {
     std::ifstream log(dir.File("log.txt"));
     const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     size_t at = 0;
-    for (const char* code : {"zh", "ja", "ko", "id", "es", "fr", "ar", "pt", "de", "it", "en", "zh"}) {
+    for (const char* code :
+         {"zh", "ja", "ko", "id", "es", "fr", "ar", "pt", "de", "it", "en", "zh"}) {
         at = text.find(std::string("main: language ") + code + "\n", at);
         ASSERT_NE(at, std::string::npos) << code << "\n" << text;
     }

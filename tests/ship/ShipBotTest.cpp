@@ -39,8 +39,14 @@ TEST_F(ShipBotTest, EachTapMovesThePassengerOfThatCellUntilTheWin) {
 
 // An empty cell, or a passenger that cannot walk yet (hemmed in from the front), is no move.
 TEST_F(ShipBotTest, ATapThatMovesNobodySaysSo) {
-    Play(LevelBuilder(3, 3).Passenger(1, 0, 0).Passenger(0, 1, 0).Passenger(1, 1, 0)
-             .Passenger(2, 1, 0).Passenger(1, 2, 0).Ship(0, 3).Ship(0, 2));
+    Play(LevelBuilder(3, 3)
+             .Passenger(1, 0, 0)
+             .Passenger(0, 1, 0)
+             .Passenger(1, 1, 0)
+             .Passenger(2, 1, 0)
+             .Passenger(1, 2, 0)
+             .Ship(0, 3)
+             .Ship(0, 2));
     ShipBot bot(Driver());
     bot.Settle();
     EXPECT_FALSE(bot.TapCell(0, 0));

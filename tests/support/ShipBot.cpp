@@ -35,7 +35,8 @@ bool ShipBot::TapCell(int x, int y) {
     GameObject* cameraObject = &camera->gameObject();
     glm::vec2 aim(-1);
     for (float up : {0.6f, 1.0f, 1.4f, 0.3f, 1.8f}) {
-        const glm::vec2 p(camera->WorldToScreenPoint(role->transform().Position() + glm::vec3(0, up, 0)));
+        const glm::vec2 p(
+            camera->WorldToScreenPoint(role->transform().Position() + glm::vec3(0, up, 0)));
         GameObject* hit = ShipTapPicker::Get().PickObject(*cameraObject, p);
         if (hit && hit->GetComponentInParent<ShipRoleInstance>() == role) {
             aim = p;

@@ -114,15 +114,16 @@ void LongSession::Timed(const HeadlessDriver::FrameReport& r) {
     if (slowest.size() == kKept && r.realSeconds <= slowest.back().seconds) return;
     if (slowest.size() == kKept) slowest.pop_back();
     SlowFrame f{r.realSeconds, played + 1, SceneManager::ActiveSceneName()};
-    slowest.insert(std::upper_bound(slowest.begin(), slowest.end(), f,
-                                    [](const auto& a, const auto& b) { return a.seconds > b.seconds; }),
-                   f);
+    slowest.insert(
+        std::upper_bound(slowest.begin(), slowest.end(), f,
+                         [](const auto& a, const auto& b) { return a.seconds > b.seconds; }),
+        f);
 }
 
 bool LongSession::Fail(const std::string& what) {
     if (!error.empty()) return false;
-    error = "level " + std::to_string(played + 1) + " in scene " +
-            SceneManager::ActiveSceneName() + ": " + what + "; open:";
+    error = "level " + std::to_string(played + 1) + " in scene " + SceneManager::ActiveSceneName() +
+            ": " + what + "; open:";
     if (GameObject* canvas = GameObject::Find("Canvas"))
         for (int i = 0; i < canvas->ChildCount(); ++i)
             if (canvas->GetChild(i)->ActiveSelf()) error += " " + canvas->GetChild(i)->Name();
@@ -170,8 +171,7 @@ bool LongSession::SwitchLanguage() {
     driver->StepFrame();
     if (!LanguageView::Instance()) return Fail("the language page did not open");
     const int next = (static_cast<int>(PlayerInfoCtrl::GetLanguageType()) + 1) % kLocalizationCount;
-    if (!Tap("Canvas/LanguageView/Grid/ViewPort/Content/Item" + std::to_string(next)))
-        return false;
+    if (!Tap("Canvas/LanguageView/Grid/ViewPort/Content/Item" + std::to_string(next))) return false;
     if (static_cast<int>(PlayerInfoCtrl::GetLanguageType()) != next)
         return Fail("the language row " + std::to_string(next) + " did not switch");
     if (!Tap("Canvas/LanguageView/Bg/CloseBtn")) return false;
@@ -262,8 +262,7 @@ bool LongSession::PlayShipDay() {
             return Fail("the tap on ship cell " + std::to_string(x) + ":" + std::to_string(y) +
                         " reached nobody there");
     }
-    if (!StepUntil([] { return ShipFinishView::Instance() != nullptr; }, 10,
-                   "the ship win screen"))
+    if (!StepUntil([] { return ShipFinishView::Instance() != nullptr; }, 10, "the ship win screen"))
         return false;
     // The multiplier's arrow runs before the continue button pays.
     driver->StepSeconds(0.9);

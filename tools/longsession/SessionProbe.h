@@ -6,15 +6,15 @@
 #include <string>
 
 struct SessionSample {
-    int level = 0;           // levels played when the sample was taken
-    double rssMb = 0;        // resident set size, once freed memory went back to the system
-    double heapMb = 0;       // bytes the allocator has handed out and not had back
-    long long objects = 0;   // game objects alive
+    int level = 0;          // levels played when the sample was taken
+    double rssMb = 0;       // resident set size, once freed memory went back to the system
+    double heapMb = 0;      // what the allocator has handed out and not had back
+    long long objects = 0;  // game objects alive
     long long components = 0;
-    long long routines = 0;  // routines still running
-    long long resources = 0; // templates, sprites and sound clips held outside the cache
-    long long cached = 0;    // entries of the engine's resource cache, held or not
-    long long fds = 0;       // open file descriptors
+    long long routines = 0;   // routines still running
+    long long resources = 0;  // templates, sprites and sound clips held outside the cache
+    long long cached = 0;     // entries of the engine's resource cache, held or not
+    long long fds = 0;        // open file descriptors
 };
 
 // The figures now; `level` is left for the caller.

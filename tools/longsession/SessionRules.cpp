@@ -26,12 +26,11 @@ constexpr Figure kMemory[] = {{"resident set", &SessionSample::rssMb},
 
 std::vector<std::string> CountGrowth(const std::vector<SessionSample>& samples, int warmupLevels) {
     std::vector<std::string> faults;
-    const auto firstLater = std::find_if(samples.begin(), samples.end(), [&](const auto& s) {
-        return s.level > warmupLevels;
-    });
+    const auto firstLater = std::find_if(samples.begin(), samples.end(),
+                                         [&](const auto& s) { return s.level > warmupLevels; });
     if (firstLater == samples.begin() || firstLater == samples.end()) {
-        faults.push_back(fmt::format("no samples on both sides of the warm-up of {} levels",
-                                     warmupLevels));
+        faults.push_back(
+            fmt::format("no samples on both sides of the warm-up of {} levels", warmupLevels));
         return faults;
     }
     for (const Count& c : kCounts) {

@@ -19,9 +19,10 @@
 
 namespace {
 int Usage() {
-    std::fputs("usage: buspier-longsession [--levels N] [--warmup W] [--memory-from M] "
-               "[--rules counts|all]\n",
-               stderr);
+    std::fputs(
+        "usage: buspier-longsession [--levels N] [--warmup W] [--memory-from M] "
+        "[--rules counts|all]\n",
+        stderr);
     return 2;
 }
 

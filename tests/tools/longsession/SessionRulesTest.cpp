@@ -37,13 +37,15 @@ TEST(SessionRulesTest, CountsMustStayUnderTheirWarmUpHighest) {
     struct Case {
         const char* what;
         long long SessionSample::*field;
-        int level;       // the sample changed
-        long long by;    // how much it changes
+        int level;          // the sample changed
+        long long by;       // how much it changes
         const char* fault;  // empty: none
     };
     const Case cases[] = {
-        {"object after warm-up", &SessionSample::objects, 7, 1, "game objects grew to 161 at level 7"},
-        {"component at the end", &SessionSample::components, 10, 3, "components grew to 373 at level 10"},
+        {"object after warm-up", &SessionSample::objects, 7, 1,
+         "game objects grew to 161 at level 7"},
+        {"component at the end", &SessionSample::components, 10, 3,
+         "components grew to 373 at level 10"},
         {"routine", &SessionSample::routines, 6, 1, "routines grew to 3 at level 6"},
         {"resource", &SessionSample::resources, 9, 2, "resources in use grew to 62 at level 9"},
         {"descriptor", &SessionSample::fds, 8, 1, "open descriptors grew to 6 at level 8"},
