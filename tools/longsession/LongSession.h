@@ -6,7 +6,7 @@
 // or a ship-mode day opened from the start screen's daily button and won with the level
 // checker's taps through ShipBot, its win screen and crystal screens tapped through. Modes
 // alternate. After each level, back on the start screen with nothing open over it, the
-// session takes a sample (SessionProbe); every frame's real time is kept.
+// session takes a sample (SessionProbe); every frame's real time is measured.
 // Owns its engine and its resources folder; one at a time, main thread.
 #include "SessionProbe.h"
 #include "SessionRules.h"

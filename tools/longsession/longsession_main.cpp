@@ -1,13 +1,14 @@
 // buspier-longsession: plays level after level of both modes in one process through the real
-// scenes, headless, and says whether anything piles up. Prints a sample per level, then the
-// memory at the end of the warm-up and at the end, the frame times, and the verdicts.
+// scenes, headless, and says whether anything piles up. Prints a sample per level, then how
+// the levels ended, the memory at level M and at the end, the frame times, and the verdicts.
 //   buspier-longsession [--levels N] [--warmup W] [--memory-from M] [--rules counts|all]
 // --levels: levels to play (200). --warmup: levels after which the counts must stop growing
 // (30: one round of the main levels, by when the sound players have met their busiest
 // moment). --memory-from: the level whose memory the last is held against (20). --rules: what
 // fails the run: the counts alone, or also memory within 5 % and no frame slower than three
 // times the median (all, the default).
-// Exit status: 0 when the rules hold, 1 when one does not, 2 when the session got stuck.
+// Exit status: 0 when the rules hold, 1 when one does not, 2 when the session got stuck (or
+// the command line is wrong).
 #include "LongSession.h"
 #include "SessionRules.h"
 
