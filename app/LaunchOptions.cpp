@@ -27,6 +27,7 @@ const char* LaunchUsage() {
            "  --press-escape N      press Escape before frame N (may be repeated)\n"
            "  --log FILE            also append the log to FILE\n"
            "  --events FILE         append every analytics event to FILE (JSON lines)\n"
+           "  --cycle-languages N   switch to the next language every N frames\n"
            "  --help                show this text\n";
 }
 
@@ -73,6 +74,8 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
             int frame = 0;
             if (!number(frame, 1)) return std::nullopt;
             o.escapeFrames.push_back(frame);
+        } else if (arg == "--cycle-languages") {
+            if (!number(o.cycleLanguages, 1)) return std::nullopt;
         } else if (arg == "--fps") {
             if (!number(o.fps, 0)) return std::nullopt;
             if (o.fps > kMaxFps) {

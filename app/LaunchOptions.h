@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::string logFile;
     std::string eventsFile;         // append every analytics event as a JSON line; empty: none
     std::vector<int> escapeFrames;  // frames before which Escape is pressed (scripted runs)
+    int cycleLanguages = 0;  // every this many frames, switch to the next language; 0: never
     bool help = false;
 };
 

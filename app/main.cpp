@@ -16,6 +16,8 @@
 #include "platform/render/text/TextService.h"
 #include "platform/render/text/TtfTextMeasurer.h"
 #include "platform/storage/Prefs.h"
+#include "progress/PlayerInfoCtrl.h"
+#include "screens/main/LanguageView.h"
 #include "shell/BackKey.h"
 
 #include <algorithm>
@@ -107,6 +109,13 @@ int Run(const LaunchOptions& options) {
             options.escapeFrames.end())
             window.PressEscape();
         if (!window.PumpEvents(engine) || Host::QuitRequested()) break;
+        if (options.cycleLanguages > 0 && frame % options.cycleLanguages == 0) {
+            // As if the row below the current one were chosen on the language page.
+            const int next = (static_cast<int>(PlayerInfoCtrl::GetLanguageType()) + 1) %
+                             kLocalizationCount;
+            LanguageView::Choose(static_cast<LocalizationType>(next));
+            Log::Info("main: language {}", LanguageCode(static_cast<LocalizationType>(next)));
+        }
         // Escape and the Android back key: one press each, before the frame that shows it.
         for (int n = window.TakeBackPresses(); n > 0; --n) BackKey::Press();
         const double now = engine.GetClock().MonotonicSeconds();

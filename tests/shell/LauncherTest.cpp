@@ -35,7 +35,8 @@ RunResult RunGame(const std::string& args) {
 TEST(Launcher, BadOptionsPrintUsageAndExitTwo) {
     // A typo on the command line is reported with the usage text, never ignored.
     for (const char* args : {"--bogus", "--window 12", "--window axb", "--frames -3", "--scene",
-                             "--events", "--fps", "--fps -1", "--fps fast", "--fps 5000"}) {
+                             "--events", "--fps", "--fps -1", "--fps fast", "--fps 5000",
+                             "--cycle-languages 0", "--cycle-languages"}) {
         const RunResult r = RunGame(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_NE(r.output.find("usage: buspier"), std::string::npos) << args;
@@ -98,6 +99,24 @@ TEST(Launcher, TheFrameRateIsCappedAndTheCapCanBeChangedOrLifted) {
         EXPECT_GE(seconds, c.atLeastSeconds) << c.args;
     }
 }
+TEST(Launcher, CyclingLanguagesGoesThroughAllElevenInOrder) {
+    // Every third frame the next language is chosen, from a new profile's English round to it
+    // again and one on; each switch is logged, and nothing else switches.
+    TempDir dir;
+    const RunResult r = RunGame("--data-dir " + dir.Path() + " --window 200x300 --fps 0 --log " +
+                                dir.File("log.txt") + " --cycle-languages 3 --frames 36");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream log(dir.File("log.txt"));
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    size_t at = 0;
+    for (const char* code :
+         {"zh", "ja", "ko", "id", "es", "fr", "ar", "pt", "de", "it", "en", "zh"}) {
+        at = text.find(std::string("main: language ") + code + "\n", at);
+        ASSERT_NE(at, std::string::npos) << code << "\n" << text;
+    }
+    EXPECT_EQ(text.find("main: language", at + 1), std::string::npos) << text;
+}
+
 TEST(Launcher, EscapeOpensTheReturnConfirmationInGameAndClosesItAgain) {
     // A new profile boots into the first level; Escape there opens the return confirmation,
     // the next Escape closes that dialog (the top one), and the game is still running.

@@ -17,6 +17,7 @@ struct Component::TypePhases {
 };
 
 Component::~Component() {
+    --liveCount;
     if (Engine::HasCurrent()) {
         Engine::Current().DropFromWalks(*this);
         if (ranRoutines) Engine::Current().Routines().StopOwnedBy(this);

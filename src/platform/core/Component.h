@@ -21,8 +21,10 @@ class BoxCollider;
 
 class Component : public Tracked {
 public:
-    Component() = default;
+    Component() { ++liveCount; }
     ~Component() override;
+    // Components alive in the process, every engine's together: what a long run watches.
+    static long long LiveCount() { return liveCount; }
 
     GameObject& gameObject() const { return *owner; }
     Transform& transform() const;
@@ -82,6 +84,7 @@ private:
     // A base Update or FixedUpdate ran: the walks drop that phase of this component.
     void Retired();
 
+    static inline long long liveCount = 0;
     GameObject* owner = nullptr;
     bool enabled = true;
     bool awoken = false;

@@ -46,9 +46,10 @@ std::vector<Scene*> LoadedScenes() {
 }
 }  // namespace
 
-GameObject::GameObject(std::string n) : name(std::move(n)) {}
+GameObject::GameObject(std::string n) : name(std::move(n)) { ++liveCount; }
 
 GameObject::~GameObject() {
+    --liveCount;
     // Children and components go first, while this object's handles are still valid.
     children.clear();
     components.clear();

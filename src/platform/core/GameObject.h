@@ -33,6 +33,8 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
     ~GameObject() override;
+    // Objects alive in the process, every engine's together: what a long run watches for leaks.
+    static long long LiveCount() { return liveCount; }
 
     const std::string& Name() const { return name; }
     void SetName(std::string n) { name = std::move(n); }
@@ -140,6 +142,7 @@ private:
     friend class TemplateLoader;
 
     explicit GameObject(std::string name);
+    static inline long long liveCount = 0;
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

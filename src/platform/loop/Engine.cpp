@@ -93,6 +93,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     // What was cached from the old scene (its canvas measures) must not describe the new one.
     StaticState::ResetScene();
     activeScene = std::make_unique<Scene>(name);
+    ++sceneLoads;
     TemplateLoader::InstantiateScene(*doc, *activeScene, path);
     return true;
 }

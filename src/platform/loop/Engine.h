@@ -60,6 +60,8 @@ public:
     // Loads at once (outside a frame); false with one error logged when the file is bad.
     bool LoadSceneNow(const std::string& name);
     const std::optional<std::string>& PendingSceneLoad() const { return pendingScene; }
+    // Scenes loaded since the engine began.
+    long long SceneLoads() const { return sceneLoads; }
 
     RoutineScheduler& Routines() { return routines; }
     TimeState& GetTime() { return time; }
@@ -205,5 +207,6 @@ private:
     std::uint64_t walkEpoch = 1;  // branch snapshots taken at another epoch are stale
     double startMonotonic = 0;
     int awakeSuspended = 0;
+    long long sceneLoads = 0;
     Engine* previous = nullptr;
 };

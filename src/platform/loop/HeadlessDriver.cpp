@@ -2,6 +2,7 @@
 
 #include "platform/storage/Prefs.h"
 
+#include <chrono>
 #include <cmath>
 
 HeadlessDriver::HeadlessDriver() : HeadlessDriver(Options{}) {}
@@ -24,7 +25,15 @@ HeadlessDriver::~HeadlessDriver() { engine.reset(); }
 
 void HeadlessDriver::StepFrame() {
     clock->Advance(options.frameSeconds);
+    if (!frameObserver) {
+        engine->Frame(options.frameSeconds);
+        return;
+    }
+    const long long loads = engine->SceneLoads();
+    const auto start = std::chrono::steady_clock::now();
     engine->Frame(options.frameSeconds);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    frameObserver({took.count(), engine->SceneLoads() != loads});
 }
 
 void HeadlessDriver::StepFrames(int count) {

@@ -44,8 +44,19 @@ public:
     // Press and release at one point, a frame apart, and step past the release.
     void Tap(glm::vec2 position);
 
+    // Told after every stepped frame how long it took in real time and whether a scene load
+    // ran at its end; null stops the reports.
+    struct FrameReport {
+        double realSeconds = 0;
+        bool loadedScene = false;
+    };
+    void SetFrameObserver(std::function<void(const FrameReport&)> observer) {
+        frameObserver = std::move(observer);
+    }
+
 private:
     Options options;
+    std::function<void(const FrameReport&)> frameObserver;
     ManualClock* clock = nullptr;
     std::unique_ptr<Engine> engine;
 };

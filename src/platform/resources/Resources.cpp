@@ -68,6 +68,18 @@ std::shared_ptr<const nlohmann::json> ResourceCache::LoadTemplate(std::string_vi
     return shared;
 }
 
+ResourceCache::Counts ResourceCache::CachedCounts() const {
+    Counts c;
+    auto add = [&c](const auto& cache) {
+        c.cached += cache.size();
+        for (const auto& entry : cache) c.inUse += entry.second.use_count() > 1 ? 1 : 0;
+    };
+    add(templates);
+    add(sprites);
+    add(clips);
+    return c;
+}
+
 std::shared_ptr<Sprite> ResourceCache::LoadSprite(std::string_view path) {
     if (auto it = sprites.find(path); it != sprites.end()) return it->second;
     auto file = FindFile(path, {".png"});

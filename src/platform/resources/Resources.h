@@ -49,6 +49,13 @@ public:
     std::shared_ptr<const nlohmann::json> LoadTemplate(std::string_view path);
     std::shared_ptr<Sprite> LoadSprite(std::string_view path);
     std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
+    // The caches grow with every new file read and never shrink; what matters over a long run
+    // is how many entries something outside the cache still holds.
+    struct Counts {
+        size_t cached = 0;  // templates, sprites and clips read so far
+        size_t inUse = 0;   // of those, the ones held elsewhere too
+    };
+    Counts CachedCounts() const;
 
 private:
     std::string root;

@@ -15,12 +15,12 @@
 
 namespace {
 [[maybe_unused]] const bool joined = StaticState::Join("LanguageView", &LanguageView::Reset);
+}  // namespace
 
-void Choose(LocalizationType type) {
+void LanguageView::Choose(LocalizationType type) {
     PlayerInfoCtrl::SetLanguageType(type);
     ConfigCtrl::SetLocalizationKeys(type);
 }
-}  // namespace
 
 void LanguageView::OpenView() {
     ScreenSlot<LanguageView>::Open();

@@ -4,6 +4,7 @@
 // profile and loads its texts, so every open screen re-texts at once. Opening the screen
 // switches the current language's row on, which reloads the current texts once. Opened from the
 // settings screen; the back key closes it. Main thread only.
+#include "common/GameEnums.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/UiBehaviour.h"
 #include "shell/BackKey.h"
@@ -21,6 +22,8 @@ public:
     static void CloseView();
     static LanguageView* Instance();
     static void Reset();
+    // What choosing a row does: the language is stored and its texts loaded.
+    static void Choose(LocalizationType type);
 
     void OnClickClose();
     bool OnBack() override;

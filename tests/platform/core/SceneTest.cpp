@@ -45,6 +45,35 @@ TEST_F(SceneTest, LoadingASceneReplacesTheCurrentOneButKeepsPersistentObjects) {
     EXPECT_EQ(GameObject::Find("Title"), nullptr);
 }
 
+// What a long session watches: the frame that ran a load says so, and the objects and
+// components of the scene it replaced are no longer alive once it has run. Going back to the
+// first scene brings the counts back to what they were.
+TEST_F(SceneTest, ASceneLoadIsToldToTheFrameObserverAndLeavesNothingAlive) {
+    std::vector<bool> loaded;
+    Driver().SetFrameObserver([&](const HeadlessDriver::FrameReport& r) {
+        EXPECT_GE(r.realSeconds, 0);
+        loaded.push_back(r.loadedScene);
+    });
+    ASSERT_TRUE(Driver().LoadScene("First"));
+    Driver().StepFrame();
+    const long long objects = GameObject::LiveCount(), components = Component::LiveCount();
+    SceneManager::LoadScene("Second");
+    Driver().StepFrame();
+    Driver().StepFrame();
+    EXPECT_NE(GameObject::LiveCount(), objects);
+    SceneManager::LoadScene("First");
+    Driver().StepFrame();
+    EXPECT_EQ(loaded, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(GameObject::LiveCount(), objects);
+    EXPECT_EQ(Component::LiveCount(), components);
+    GameObject::Destroy(GameObject::Find("Board"));
+    EXPECT_EQ(GameObject::LiveCount(), objects);  // destroyed at the end of the frame
+    Driver().StepFrame();
+    EXPECT_LT(GameObject::LiveCount(), objects);
+    EXPECT_LT(Component::LiveCount(), components);
+    Driver().SetFrameObserver(nullptr);
+}
+
 TEST_F(SceneTest, ABadSceneFileLogsOneErrorAndTheGameGoesOn) {
     // A malformed or missing scene names the file and keeps the scene that was running.
     ASSERT_TRUE(Driver().LoadScene("First"));

@@ -9,6 +9,7 @@ double NullAudioBackend::Now() {
 }
 
 AudioVoice NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+    if (plays.size() == kKeptPlays) plays.pop_front();
     plays.push_back({clip.path, volume, loop});
     auto [known, isNew] = lengths.try_emplace(clip.file, 1.0);
     if (isNew) known->second = WavDurationSeconds(clip.file).value_or(1.0);

@@ -132,8 +132,8 @@ TextService::TextService() = default;
 
 TextService::~TextService() {
     if (gCurrent == this) gCurrent = nullptr;
-    for (auto& [key, font] : fonts) {
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, open] : fonts) {
+        if (open.font) TTF_CloseFont(open.font);
     }
     if (ready) TTF_Quit();
 }
@@ -205,8 +205,18 @@ void TextService::SetLanguage(std::string code) {
 }
 
 TTF_Font* TextService::Font(Face face, int pixelSize, Style style) {
-    const auto key = std::make_tuple(static_cast<int>(face), pixelSize, style.Index());
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    const auto key = std::make_pair(static_cast<int>(face), style.Index());
+    if (auto it = fonts.find(key); it != fonts.end()) {
+        OpenFont& open = it->second;
+        if (open.font && open.pixelSize != pixelSize) {
+            if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+                Log::Error("TextService: cannot set size {}: {}", pixelSize, TTF_GetError());
+                return nullptr;
+            }
+            open.pixelSize = pixelSize;
+        }
+        return open.font;
+    }
     const FaceFile& f = files[style.Index()][face];
     TTF_Font* font = nullptr;
     if (!f.file.empty()) {
@@ -214,7 +224,7 @@ TTF_Font* TextService::Font(Face face, int pixelSize, Style style) {
         if (!font) Log::Error("TextService: cannot open {}: {}", f.file, TTF_GetError());
         if (font && f.slanted) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
     }
-    fonts.emplace(key, font);
+    fonts.emplace(key, OpenFont{font, pixelSize});
     return font;
 }
 

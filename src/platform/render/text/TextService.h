@@ -66,6 +66,9 @@ public:
     TextBitmap Render(std::string_view utf8, int pixelSize, bool bold = false, bool italic = false,
                       bool alignRight = false);
 
+    // Fonts opened so far: at most one per face and style, whatever the sizes asked for.
+    size_t OpenFonts() const { return fonts.size(); }
+
     // The installed service (may be null: headless runs measure with a fixed-width estimate).
     static TextService* Current();
     static void Install(TextService* service);
@@ -83,6 +86,10 @@ private:
         bool italic = false;
         int Index() const { return (bold ? 1 : 0) + (italic ? 2 : 0); }
     };
+    // The face in that style, set to `pixelSize`. Each face file is opened once per style and
+    // resized on demand: a font opened per size maps its file again and loads its tables
+    // again, and the CJK collections are 20 MB each. The pointer holds that size until the
+    // next call asks for another.
     TTF_Font* Font(Face face, int pixelSize, Style style);
     std::vector<Face> Preference(char32_t c) const;
     Face Pick(char32_t c, int pixelSize, Style style, Face current, bool haveCurrent);
@@ -92,7 +99,11 @@ private:
     bool ready = false;
     std::string language = "en";
     FaceFile files[4][FaceCount];
-    std::map<std::tuple<int, int, int>, TTF_Font*> fonts;
+    struct OpenFont {
+        TTF_Font* font = nullptr;  // null: the file would not open (asked once)
+        int pixelSize = 0;
+    };
+    std::map<std::pair<int, int>, OpenFont> fonts;  // by face and style index
 };
 
 // Decodes UTF-8 (invalid bytes become U+FFFD).

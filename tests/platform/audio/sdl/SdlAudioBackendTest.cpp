@@ -137,4 +137,16 @@ TEST_F(SdlAudioBackendTest, NullBackendTimesSoundsByTheirLength) {
     EXPECT_EQ(backend.Plays().size(), 2u);
 }
 
+// A session without a sound device plays for hours: the record keeps the latest plays only.
+TEST_F(SdlAudioBackendTest, NullBackendKeepsOnlyTheLatestPlays) {
+    NullAudioBackend backend;
+    const size_t extra = 7;
+    for (size_t i = 0; i < NullAudioBackend::kKeptPlays + extra; ++i)
+        backend.Play({"Audio/Clip/" + std::to_string(i), dir.File("missing.wav")}, 1, false);
+    ASSERT_EQ(backend.Plays().size(), NullAudioBackend::kKeptPlays);
+    EXPECT_EQ(backend.Plays().front().clip, "Audio/Clip/" + std::to_string(extra));
+    EXPECT_EQ(backend.Plays().back().clip,
+              "Audio/Clip/" + std::to_string(NullAudioBackend::kKeptPlays + extra - 1));
+}
+
 }  // namespace

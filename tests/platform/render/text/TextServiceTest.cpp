@@ -92,6 +92,30 @@ TEST_F(TextServiceTest, MeasureAndRenderAgree) {
     EXPECT_GT(text.Measure("ok\xff\xfe", 40).x, text.Measure("ok", 40).x);
 }
 
+// Text is measured and drawn at many sizes (best fit tries them in turn) from one font per face
+// and style, resized as asked: the answers at a size do not depend on the sizes asked before,
+// and no size opens another font.
+TEST_F(TextServiceTest, SizesShareOneFontPerFaceAndAnswerAsIfFresh) {
+    const std::string line = "Bus 巴士 حافلة";
+    TextService fresh;
+    ASSERT_TRUE(fresh.Init());
+    const glm::ivec2 at40 = fresh.Measure(line, 40, true);
+    const TextBitmap drawn40 = fresh.Render(line, 40, true);
+    text.Measure(line, 40, true);
+    const size_t opened = text.OpenFonts();
+    for (int size : {12, 64, 25, 90, 40}) {
+        SCOPED_TRACE(size);
+        text.Measure(line, size, true);
+        EXPECT_EQ(text.LineHeight(size, true), fresh.LineHeight(size, true));
+        EXPECT_EQ(text.OpenFonts(), opened);
+    }
+    EXPECT_EQ(text.Measure(line, 40, true), at40);
+    const TextBitmap again = text.Render(line, 40, true);
+    EXPECT_EQ(again.width, drawn40.width);
+    EXPECT_EQ(again.height, drawn40.height);
+    EXPECT_EQ(again.alpha, drawn40.alpha);
+}
+
 // How far the ink leans right, in pixels, from the bottom quarter of its rows to the top quarter
 // (about 0 for an upright stroke, positive for a slanted one).
 float Lean(const TextBitmap& bmp) {

@@ -1,0 +1,80 @@
+#pragma once
+// LongSession: one process playing level after level through the real scenes, headless, as a
+// player would over a long evening: the start screen's settings and language page (a new
+// language every level), the skin page, then a main-mode level played by BusBot to its finish
+// screen, or lost (some fixture levels are beyond it) and given up from the fail screen,
+// or a ship-mode day opened from the start screen's daily button and won with the level
+// checker's taps through ShipBot, its win screen and crystal screens tapped through. Modes
+// alternate. After each level, back on the start screen with nothing open over it, the
+// session takes a sample (SessionProbe); every frame's real time is measured.
+// Owns its engine and its resources folder; one at a time, main thread.
+#include "SessionProbe.h"
+#include "SessionRules.h"
+#include "platform/loop/HeadlessDriver.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ResourcesRoot;
+
+class LongSession {
+public:
+    struct Options {
+        std::string mainLevelsConfig;  // folder with the main-mode levelconfig.json and Levels/
+        double frameSeconds = 1.0 / 60.0;
+    };
+    explicit LongSession(Options options);
+    ~LongSession();
+    LongSession(const LongSession&) = delete;
+    LongSession& operator=(const LongSession&) = delete;
+
+    // Plays one more level and samples; false (with Error() saying where) when the bot got
+    // stuck or the game did something a player could not get past.
+    bool PlayLevel();
+    int LevelsPlayed() const { return played; }
+    const std::vector<SessionSample>& Samples() const { return samples; }
+    // Real time of every frame so far; the frames that loaded a scene apart.
+    const FrameTimes& PlayFrames() const { return frames; }
+    const FrameTimes& SceneLoadFrames() const { return loadFrames; }
+    const std::string& Error() const { return error; }
+    struct Outcomes {
+        int mainWon = 0, mainGivenUp = 0, shipWon = 0;
+    };
+    const Outcomes& LevelOutcomes() const { return outcomes; }
+    // The slowest frames without a scene load, slowest first, with where they happened.
+    struct SlowFrame {
+        double seconds = 0;
+        int level = 0;  // the level being played
+        std::string scene;
+    };
+    const std::vector<SlowFrame>& SlowestFrames() const { return slowest; }
+
+private:
+    bool PlayMainLevel();
+    bool PlayShipDay();
+    // From the fail screen back to the start screen, past the level the bot cannot win.
+    bool GiveUp(int level);
+    bool SwitchLanguage();
+    bool VisitSkinPage();
+    // Back on the start screen: waits out what a return brings (a picture revealed, cups
+    // flying) and closes what opens over it (rewards, crystals, the ship menu).
+    bool SettleOnStart();
+    // Closes what opened over the level by itself (an offer, a new kind of passenger).
+    bool CloseLevelOffers();
+    bool Tap(const std::string& path);
+    bool StepUntil(const std::function<bool()>& condition, double seconds, const std::string& what);
+    bool Fail(const std::string& what);
+    void Timed(const HeadlessDriver::FrameReport& report);
+
+    Options options;
+    std::unique_ptr<ResourcesRoot> root;
+    std::unique_ptr<HeadlessDriver> driver;
+    std::vector<SessionSample> samples;
+    FrameTimes frames, loadFrames;
+    std::vector<SlowFrame> slowest;
+    std::string error;
+    int played = 0;
+    Outcomes outcomes;
+};

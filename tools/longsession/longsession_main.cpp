@@ -1,0 +1,91 @@
+// buspier-longsession: plays level after level of both modes in one process through the real
+// scenes, headless, and says whether anything piles up. Prints a sample per level, then how
+// the levels ended, the memory at level M and at the end, the frame times, and the verdicts.
+//   buspier-longsession [--levels N] [--warmup W] [--memory-from M] [--rules counts|all]
+// --levels: levels to play (200). --warmup: levels after which the counts must stop growing
+// (30: one round of the main levels, by when the sound players have met their busiest
+// moment). --memory-from: the level whose memory the last is held against (20). --rules: what
+// fails the run: the counts alone, or also memory within 5 % and no frame slower than three
+// times the median (all, the default).
+// Exit status: 0 when the rules hold, 1 when one does not, 2 when the session got stuck (or
+// the command line is wrong).
+#include "LongSession.h"
+#include "SessionRules.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+int Usage() {
+    std::fputs(
+        "usage: buspier-longsession [--levels N] [--warmup W] [--memory-from M] "
+        "[--rules counts|all]\n",
+        stderr);
+    return 2;
+}
+
+void PrintFrames(const char* what, const FrameSummary& f) {
+    fmt::print(
+        "{}: {} frames, median {:.4f} ms, 99% {:.4f} ms, 99.9% {:.4f} ms, slowest {:.3f} ms "
+        "({:.1f} x median)\n",
+        what, f.count, f.median * 1e3, f.p99 * 1e3, f.p999 * 1e3, f.slowest * 1e3,
+        f.median > 0 ? f.slowest / f.median : 0);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    int levels = 200, warmup = 30, memoryFrom = 20;
+    bool allRules = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return Usage();
+        const std::string value = argv[++i];
+        if (arg == "--levels") {
+            levels = std::atoi(value.c_str());
+        } else if (arg == "--warmup") {
+            warmup = std::atoi(value.c_str());
+        } else if (arg == "--memory-from") {
+            memoryFrom = std::atoi(value.c_str());
+        } else if (arg == "--rules" && (value == "counts" || value == "all")) {
+            allRules = value == "all";
+        } else {
+            return Usage();
+        }
+    }
+    if (warmup < 1 || levels <= warmup || memoryFrom < 1 || memoryFrom > levels) return Usage();
+
+    LongSession session({BUSPIER_MAIN_LEVELS});
+    while (session.LevelsPlayed() < levels) {
+        if (!session.PlayLevel()) {
+            fmt::print(stderr, "stuck: {}\n", session.Error());
+            return 2;
+        }
+        fmt::print("{}\n", DescribeSample(session.Samples().back()));
+        std::fflush(stdout);
+    }
+
+    const auto& samples = session.Samples();
+    const LongSession::Outcomes& o = session.LevelOutcomes();
+    fmt::print("\nmain levels won {}, given up {}; ship days won {}\n", o.mainWon, o.mainGivenUp,
+               o.shipWon);
+    fmt::print("after {}\nafter {}\n", DescribeSample(samples[static_cast<size_t>(memoryFrom) - 1]),
+               DescribeSample(samples.back()));
+    const FrameSummary play = session.PlayFrames().Summary();
+    const FrameSummary loads = session.SceneLoadFrames().Summary();
+    PrintFrames("frames without a scene load", play);
+    PrintFrames("frames that loaded a scene", loads);
+    for (const LongSession::SlowFrame& f : session.SlowestFrames())
+        fmt::print("  slow frame: {:.3f} ms in level {} ({})\n", f.seconds * 1e3, f.level, f.scene);
+
+    std::vector<std::string> faults = CountGrowth(samples, warmup);
+    if (allRules) {
+        for (const std::string& f : MemoryDrift(samples, memoryFrom, 0.05)) faults.push_back(f);
+        for (const std::string& f : SlowFrames(play, 3.0)) faults.push_back(f);
+    }
+    for (const std::string& f : faults) fmt::print("FAULT: {}\n", f);
+    if (faults.empty()) fmt::print("every rule holds\n");
+    return faults.empty() ? 0 : 1;
+}
