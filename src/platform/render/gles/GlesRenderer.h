@@ -22,6 +22,7 @@ struct RenderStats {
     int outlines = 0;
     int meshTriangles = 0;  // solids and outlines, every instance counted
     int sprites = 0;
+    int groundPlanes = 0;  // planes drawn first, with no depth test (see GroundLayer)
     int uiDrawCalls = 0;
 };
 
@@ -57,12 +58,13 @@ private:
         int indexCount = 0;
     };
     const GpuMesh& Mesh(const MeshKey& key);
-    void DrawMeshes();
+    void DrawMeshes(glm::vec2 viewport);
     void DrawSprites();
     void BindInstances(size_t firstInstance);
 
     bool ready = false;
     GlShader meshShader;
+    GlShader flatFaceShader;
     GlShader outlineShader;
     uint32_t vao = 0, instanceVbo = 0;
     std::map<MeshKey, GpuMesh> meshes;
