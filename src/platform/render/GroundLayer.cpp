@@ -1,8 +1,6 @@
 #include "platform/render/GroundLayer.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 namespace {
 // Corners of a horizontal plane differ in height by rounding at most this much (world units).

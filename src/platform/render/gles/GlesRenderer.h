@@ -1,8 +1,9 @@
 #pragma once
 // GlesRenderer: the OpenGL ES 3.0 renderer. Each frame it draws the 3D scene seen from the
-// camera tagged "MainCamera" (solid primitives lit by one soft directional light, one instanced
-// draw call per distinct shape; silhouette outlines; sprites batched per texture) and then the
-// interface on top. Created and used with the window's GL context current; main thread only.
+// camera tagged "MainCamera" (the ground first, without depth work, where GroundLayer allows;
+// solid primitives lit by one soft directional light, one instanced draw call per distinct
+// shape; silhouette outlines; sprites batched per texture) and then the interface on top.
+// Created and used with the window's GL context current; main thread only.
 // Init fails (false, one error) when the shaders do not build; RenderFrame then only clears.
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneDrawList.h"
