@@ -95,8 +95,8 @@ std::vector<GroundPiece> FindGroundLayer(const SceneDrawList& list, glm::vec2 vi
                 continue;
             }
             Candidate c{{key, i, 0}, {}};
-            for (glm::vec2 s : {glm::vec2(-1, -1), glm::vec2(-1, 1), glm::vec2(1, -1),
-                                glm::vec2(1, 1)}) {
+            for (glm::vec2 s :
+                 {glm::vec2(-1, -1), glm::vec2(-1, 1), glm::vec2(1, -1), glm::vec2(1, 1)}) {
                 const glm::vec3 local =
                     key.center + glm::vec3(s.x * key.size.x, 0, s.y * key.size.z) * 0.5f;
                 c.box.Add(glm::vec3(inst.model * glm::vec4(local, 1)));
@@ -123,9 +123,8 @@ std::vector<GroundPiece> FindGroundLayer(const SceneDrawList& list, glm::vec2 vi
         changed = false;
         for (Candidate& c : candidates) {
             if (c.out) continue;
-            const bool shadowed = std::any_of(others.begin(), others.end(), [&](const Box& b) {
-                return InShadow(b, c, view);
-            });
+            const bool shadowed = std::any_of(others.begin(), others.end(),
+                                              [&](const Box& b) { return InShadow(b, c, view); });
             if (shadowed) {
                 c.out = true;
                 others.push_back(c.box);

@@ -70,28 +70,42 @@ TEST_F(GroundLayerTest, PlanesJoinTheLayerUnlessSomethingBelowThemCouldBeHidden)
     };
     const Case cases[] = {
         {"a box standing on the ground",
-         [](GroundLayerTest& t) { t.Solid("box", PrimitiveMesh::Box, {0, 0.5f, 0}, {1, 1, 1}); },
-         2, {"ground"}},
+         [](GroundLayerTest& t) {
+             t.Solid("box", PrimitiveMesh::Box, {0, 0.5f, 0}, {1, 1, 1});
+         },
+         2,
+         {"ground"}},
         {"a box sunk half into the ground",
-         [](GroundLayerTest& t) { t.Solid("box", PrimitiveMesh::Box, {0, 0, 0}, {1, 1, 1}); },
-         2, {}},
+         [](GroundLayerTest& t) {
+             t.Solid("box", PrimitiveMesh::Box, {0, 0, 0}, {1, 1, 1});
+         },
+         2,
+         {}},
         {"a rounded box a hair below the ground: less than half a pixel on screen",
          [](GroundLayerTest& t) {
              t.Solid("box", PrimitiveMesh::RoundedBox, {0, 0.499f, 0}, {1, 1, 1});
          },
-         2, {"ground"}},
+         2,
+         {"ground"}},
         {"a box below the ground's height, off its side, where the ground hides nothing",
-         [](GroundLayerTest& t) { t.Solid("box", PrimitiveMesh::Box, {7, -1, 0}, {1, 1, 1}); },
-         2, {"ground"}},
+         [](GroundLayerTest& t) {
+             t.Solid("box", PrimitiveMesh::Box, {7, -1, 0}, {1, 1, 1});
+         },
+         2,
+         {"ground"}},
         {"a box below the ground's height, off its far edge, seen through the ground",
-         [](GroundLayerTest& t) { t.Solid("box", PrimitiveMesh::Box, {0, -1, 6}, {1, 1, 1}); },
-         2, {}},
+         [](GroundLayerTest& t) {
+             t.Solid("box", PrimitiveMesh::Box, {0, -1, 6}, {1, 1, 1});
+         },
+         2,
+         {}},
         {"an outline reaching below a sphere that rests on the ground",
          [](GroundLayerTest& t) {
              MeshRenderer& r = t.Solid("ball", PrimitiveMesh::Sphere, {0, 0.5f, 0}, {1, 1, 1});
              r.GetMaterial().SetFloat("_Width", 0.5f);
          },
-         2, {}},
+         2,
+         {}},
         {"a sprite dipping into the ground",
          [](GroundLayerTest& t) {
              SpriteQuad q;
@@ -99,39 +113,48 @@ TEST_F(GroundLayerTest, PlanesJoinTheLayerUnlessSomethingBelowThemCouldBeHidden)
              std::copy(std::begin(corners), std::end(corners), q.corners);
              t.sprites.push_back(q);
          },
-         1, {}},
+         1,
+         {}},
         {"a tilted plane",
          [](GroundLayerTest& t) {
              t.Plane("tilted", 2, {4, 4}).transform().SetEulerAngles({20, 0, 0});
          },
-         2, {"ground"}},
+         2,
+         {"ground"}},
         {"a plane turned face down",
          [](GroundLayerTest& t) {
              t.Plane("down", 1, {4, 4}).transform().SetEulerAngles({180, 0, 0});
          },
-         2, {"ground"}},
+         2,
+         {"ground"}},
         {"lanes on the ground, listed before it, and a mat on one lane",
          [](GroundLayerTest& t) {
              t.Plane("lane", 0.02f, {2, 6}, {-2, 0, 0});
              t.Plane("mat", 0.02f, {1, 1}, {-2, 0, 0});
          },
-         3, {"ground", "mat", "lane"}},
+         3,
+         {"ground", "mat", "lane"}},
         {"a mat on a raised lane that a post is sunk into, away from the mat: both stay out",
          [](GroundLayerTest& t) {
              t.Plane("lane", 0.2f, {2, 6}, {-2, 0, 0});
              t.Plane("mat", 0.2f, {1, 1}, {-2, 0, 0});
              t.Solid("post", PrimitiveMesh::Box, {-2, 0.3f, -2}, {0.5f, 0.5f, 0.5f});
          },
-         4, {"ground"}},
+         4,
+         {"ground"}},
         {"a plane kept out by a box sunk into it takes out the plane above it in its shadow",
          [](GroundLayerTest& t) {
              t.Plane("deck", 0.5f, {4, 4}, {0, 0, 2});
              t.Solid("post", PrimitiveMesh::Box, {0, 0, -4}, {0.5f, 1, 0.5f});
          },
-         3, {}},
+         3,
+         {}},
         {"a deck standing apart from the ground keeps its place above it",
-         [](GroundLayerTest& t) { t.Plane("deck", 0.5f, {4, 4}, {0, 0, 2}); },
-         2, {"ground", "deck"}},
+         [](GroundLayerTest& t) {
+             t.Plane("deck", 0.5f, {4, 4}, {0, 0, 2});
+         },
+         2,
+         {"ground", "deck"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -188,8 +188,8 @@ void GlesRenderer::DrawMeshes(glm::vec2 viewport) {
     std::vector<Span> ground, solids, planes, outlines;
     auto add = [&](std::vector<Span>& to, const MeshKey& key, const MeshInstance& inst) {
         const GpuMesh* mesh = &Mesh(key);
-        if (to.empty() || to.back().mesh != mesh || to.back().first + to.back().count !=
-                                                        instanceData.size()) {
+        if (to.empty() || to.back().mesh != mesh ||
+            to.back().first + to.back().count != instanceData.size()) {
             const bool flat = key.mesh == PrimitiveMesh::Box || key.mesh == PrimitiveMesh::Plane;
             to.push_back({mesh, flat, instanceData.size(), 0});
         }
