@@ -3,7 +3,8 @@
 // in-game screen over it (level caption, level picture, the booster bar), beside an empty
 // frame (nothing but the clear and the present) measured in the same run, so that the ratio
 // says what the board and its screen cost. Each iteration runs the engine frame, draws it and
-// waits for the GPU. Counters: draw calls (scene + interface) and interface draw calls.
+// waits for the GPU. Counters: draw calls (scene + interface), interface draw calls and the
+// planes drawn first as the ground layer.
 // Set LP_NUM_THREADS for stable numbers. Writes the board frame to game_screen_frame.png once.
 #include "bus/GameLogic.h"
 #include "game/GameComponents.h"
@@ -72,6 +73,7 @@ struct Frame {
         const RenderStats& s = renderer.Stats();
         state.counters["draw_calls"] = s.drawCalls;
         state.counters["ui_draw_calls"] = s.uiDrawCalls;
+        state.counters["ground_planes"] = s.groundPlanes;
     }
     ~Frame() {
         driver.reset();

@@ -1,5 +1,7 @@
 #include "platform/render/gles/GlesRenderer.h"
 
+#include "platform/render/GroundLayer.h"
+
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/resources/Resources.h"
@@ -29,20 +31,20 @@ uniform mat4 uViewProj;
 )";
 // Lit per vertex: on a software GPU fragments are the expensive part (a full screen is over a
 // million of them), so the soft light is computed at the vertices and interpolated.
-const char* kMeshVertex = R"(
+const char* kMeshLight = R"(
 uniform vec3 uLightDir;
 uniform vec3 uCameraPos;
-out vec4 vColor;
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = model * vec4(aPos, 1.0);
-    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
-    // Soft light: wrapped diffuse, a sky/ground ambient and a gloss-controlled highlight.
+// Soft light: wrapped diffuse and a sky/ground ambient, from the normal alone.
+vec3 Diffuse(vec3 n) {
     vec3 toLight = -uLightDir;
     float wrap = clamp(dot(n, toLight) * 0.5 + 0.5, 0.0, 1.0);
     vec3 ambient = mix(vec3(0.34, 0.33, 0.32), vec3(0.50, 0.53, 0.58), n.y * 0.5 + 0.5);
-    vec3 v = normalize(uCameraPos - world.xyz);
-    vec3 h = normalize(v + toLight);
+    return iColor.rgb * (ambient + wrap * wrap * vec3(0.62, 0.60, 0.56));
+}
+// A gloss-controlled highlight, which also depends on where the camera is.
+float Specular(vec3 n, vec3 world) {
+    vec3 v = normalize(uCameraPos - world);
+    vec3 h = normalize(v - uLightDir);
     float gloss = clamp(iEmission.w, 0.0, 1.0);
     // Powers by squaring rather than pow (exp2 and log2 calls on a software GPU).
     float s1 = max(dot(n, h), 0.0);
@@ -50,8 +52,16 @@ void main() {
     s4 *= s4;
     float s16 = s4 * s4;
     s16 *= s16;
-    float spec = mix(s4 * s4, s16 * s16, gloss) * gloss * 0.45;
-    vec3 lit = iColor.rgb * (ambient + wrap * wrap * vec3(0.62, 0.60, 0.56)) + vec3(spec);
+    return mix(s4 * s4, s16 * s16, gloss) * gloss * 0.45;
+}
+)";
+const char* kMeshVertex = R"(
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPos, 1.0);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    vec3 lit = Diffuse(n) + vec3(Specular(n, world.xyz));
     vColor = vec4(lit + iEmission.rgb, iColor.a);
     gl_Position = uViewProj * world;
 }
@@ -61,6 +71,28 @@ precision mediump float;
 in vec4 vColor;
 out vec4 outColor;
 void main() { outColor = vColor; }
+)";
+// Shapes made of flat faces (boxes, planes): the three corners of a triangle share a normal, so
+// only the highlight differs between them. The rest is passed flat and just one number is
+// interpolated, which is most of what shading such a fragment costs on a software GPU.
+const char* kFlatFaceVertex = R"(
+flat out vec4 vFace;
+out float vSpecular;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPos, 1.0);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    vFace = vec4(Diffuse(n) + iEmission.rgb, iColor.a);
+    vSpecular = Specular(n, world.xyz);
+    gl_Position = uViewProj * world;
+}
+)";
+const char* kFlatFaceFragment = R"(#version 300 es
+precision mediump float;
+flat in vec4 vFace;
+in float vSpecular;
+out vec4 outColor;
+void main() { outColor = vec4(vFace.rgb + vec3(vSpecular), vFace.a); }
 )";
 // Outlines: the shape pushed out along its normals, back faces only, in one flat colour.
 const char* kOutlineVertex = R"(
@@ -94,9 +126,11 @@ GlesRenderer::~GlesRenderer() {
 }
 
 bool GlesRenderer::Init() {
-    const std::string meshVertex = std::string(kInstancedInputs) + kMeshVertex;
+    const std::string meshVertex = std::string(kInstancedInputs) + kMeshLight + kMeshVertex;
+    const std::string flatVertex = std::string(kInstancedInputs) + kMeshLight + kFlatFaceVertex;
     const std::string outlineVertex = std::string(kInstancedInputs) + kOutlineVertex;
     if (!meshShader.Build("mesh", meshVertex.c_str(), kMeshFragment) ||
+        !flatFaceShader.Build("flat faces", flatVertex.c_str(), kFlatFaceFragment) ||
         !outlineShader.Build("outline", outlineVertex.c_str(), kOutlineFragment) ||
         !spriteBatch.Init()) {
         Log::Error("GlesRenderer: shaders did not build; drawing only the background");
@@ -143,31 +177,51 @@ void GlesRenderer::BindInstances(size_t firstInstance) {
     attrib(10, 4, offsetof(MeshInstance, emission));
 }
 
-void GlesRenderer::DrawMeshes() {
-    // One upload for the whole frame: every group's solids, then its outlines.
+void GlesRenderer::DrawMeshes(glm::vec2 viewport) {
+    // One upload for the whole frame; each span is one instanced draw of consecutive instances.
     instanceData.clear();
     struct Span {
         const GpuMesh* mesh;
-        size_t solidFirst, solidCount, outlineFirst, outlineCount;
+        bool flatFaces;
+        size_t first, count;
     };
-    std::vector<Span> spans;
-    // Flat planes (the ground, the lanes) lie under everything else and cover most of the
-    // screen: drawn after the solids that stand on them, the covered part of each plane fails
-    // the depth test before it is shaded, which on a software GPU is most of a frame's cost.
-    // The planes keep their order among themselves, so where they lie on one another the
-    // later one still wins the equal depths.
-    auto addGroup = [&](const MeshKey& key, const MeshGroup& group) {
-        Span s{&Mesh(key), instanceData.size(), group.solid.size(), 0, group.outline.size()};
-        instanceData.insert(instanceData.end(), group.solid.begin(), group.solid.end());
-        s.outlineFirst = instanceData.size();
-        instanceData.insert(instanceData.end(), group.outline.begin(), group.outline.end());
-        spans.push_back(s);
+    std::vector<Span> ground, solids, planes, outlines;
+    auto add = [&](std::vector<Span>& to, const MeshKey& key, const MeshInstance& inst) {
+        const GpuMesh* mesh = &Mesh(key);
+        if (to.empty() || to.back().mesh != mesh ||
+            to.back().first + to.back().count != instanceData.size()) {
+            const bool flat = key.mesh == PrimitiveMesh::Box || key.mesh == PrimitiveMesh::Plane;
+            to.push_back({mesh, flat, instanceData.size(), 0});
+        }
+        instanceData.push_back(inst);
+        ++to.back().count;
     };
+    // The ground goes down first with no depth work at all (see GroundLayer).
+    const std::vector<GroundPiece> layer = FindGroundLayer(drawList, viewport);
+    std::map<MeshKey, std::vector<bool>> inLayer;
+    for (const GroundPiece& p : layer) {
+        const MeshGroup& group = drawList.groups.at(p.key);
+        add(ground, p.key, group.solid[p.instance]);
+        std::vector<bool>& taken = inLayer[p.key];
+        taken.resize(group.solid.size());
+        taken[p.instance] = true;
+    }
+    stats.groundPlanes = static_cast<int>(layer.size());
+    // The other flat planes lie under most of what is left and may still cover much of the
+    // screen: drawn after the solids that stand on them, their covered part fails the depth
+    // test before it is shaded. They keep their order among themselves, so where they lie on
+    // one another the later one still wins the equal depths.
     for (const auto& [key, group] : drawList.groups) {
-        if (key.mesh != PrimitiveMesh::Plane) addGroup(key, group);
+        const auto taken = inLayer.find(key);
+        for (size_t i = 0; i < group.solid.size(); ++i) {
+            if (key.mesh != PrimitiveMesh::Plane)
+                add(solids, key, group.solid[i]);
+            else if (taken == inLayer.end() || !taken->second[i])
+                add(planes, key, group.solid[i]);
+        }
     }
     for (const auto& [key, group] : drawList.groups) {
-        if (key.mesh == PrimitiveMesh::Plane) addGroup(key, group);
+        for (const MeshInstance& inst : group.outline) add(outlines, key, inst);
     }
     if (instanceData.empty()) return;
     glBindVertexArray(vao);
@@ -176,7 +230,18 @@ void GlesRenderer::DrawMeshes() {
                  GL_STREAM_DRAW);
 
     const glm::mat4 viewProj = drawList.camera.projection * drawList.camera.view;
-    auto bindMesh = [](const GpuMesh& m) {
+    const GlShader* current = nullptr;
+    auto use = [&](const GlShader& shader) {
+        if (current == &shader) return;
+        current = &shader;
+        shader.Use();
+        glUniformMatrix4fv(shader.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        if (&shader == &outlineShader) return;
+        glUniform3fv(shader.Uniform("uLightDir"), 1, glm::value_ptr(lightDirection));
+        glUniform3fv(shader.Uniform("uCameraPos"), 1, glm::value_ptr(drawList.camera.position));
+    };
+    auto draw = [&](const Span& s) {
+        const GpuMesh& m = *s.mesh;
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
@@ -187,58 +252,46 @@ void GlesRenderer::DrawMeshes() {
                               reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glVertexAttribDivisor(1, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+        BindInstances(s.first);
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(s.count));
+        ++stats.drawCalls;
+        stats.meshTriangles += m.indexCount / 3 * static_cast<int>(s.count);
+    };
+    auto drawLit = [&](const Span& s) {
+        use(s.flatFaces ? flatFaceShader : meshShader);
+        draw(s);
     };
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     // The world is left-handed, so outward faces wind clockwise on screen.
     glFrontFace(GL_CW);
-
-    meshShader.Use();
-    glUniformMatrix4fv(meshShader.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(meshShader.Uniform("uLightDir"), 1, glm::value_ptr(lightDirection));
-    glUniform3fv(meshShader.Uniform("uCameraPos"), 1, glm::value_ptr(drawList.camera.position));
     glCullFace(GL_BACK);
+    glDisable(GL_DEPTH_TEST);
+    for (const Span& s : ground) drawLit(s);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
     // Half way through the solids' triangles the rasterizer threads get what is drawn so far,
     // so they draw the first half while this thread shades the second (see RenderFrame). One
     // flush is enough: each one costs the threads a pass over every tile of the screen.
     size_t solidIndices = 0, submitted = 0;
-    for (const Span& s : spans)
-        solidIndices += static_cast<size_t>(s.mesh->indexCount) * s.solidCount;
+    for (const Span& s : solids) solidIndices += static_cast<size_t>(s.mesh->indexCount) * s.count;
     bool flushed = false;
-    for (const Span& s : spans) {
-        if (!s.solidCount) continue;
+    for (const Span& s : solids) {
         if (!flushed && submitted * 2 >= solidIndices) {
             glFlush();
             flushed = true;
         }
-        submitted += static_cast<size_t>(s.mesh->indexCount) * s.solidCount;
-        bindMesh(*s.mesh);
-        BindInstances(s.solidFirst);
-        glDrawElementsInstanced(GL_TRIANGLES, s.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(s.solidCount));
-        ++stats.drawCalls;
-        stats.meshTriangles += s.mesh->indexCount / 3 * static_cast<int>(s.solidCount);
+        submitted += static_cast<size_t>(s.mesh->indexCount) * s.count;
+        drawLit(s);
     }
-    bool anyOutline = false;
-    for (const Span& s : spans) anyOutline |= s.outlineCount > 0;
-    if (anyOutline) {
-        outlineShader.Use();
-        glUniformMatrix4fv(outlineShader.Uniform("uViewProj"), 1, GL_FALSE,
-                           glm::value_ptr(viewProj));
+    for (const Span& s : planes) drawLit(s);
+    if (!outlines.empty()) {
+        use(outlineShader);
         glCullFace(GL_FRONT);
-        for (const Span& s : spans) {
-            if (!s.outlineCount) continue;
-            bindMesh(*s.mesh);
-            BindInstances(s.outlineFirst);
-            glDrawElementsInstanced(GL_TRIANGLES, s.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(s.outlineCount));
-            ++stats.drawCalls;
-            stats.meshTriangles += s.mesh->indexCount / 3 * static_cast<int>(s.outlineCount);
-        }
+        for (const Span& s : outlines) draw(s);
         glCullFace(GL_BACK);
     }
     glDisable(GL_CULL_FACE);
@@ -277,7 +330,7 @@ void GlesRenderer::RenderFrame(Engine& engine, int width, int height) {
     stats.outlines = static_cast<int>(drawList.OutlineCount());
     stats.sprites = static_cast<int>(drawList.sprites.size());
     if (drawList.camera.found) {
-        DrawMeshes();
+        DrawMeshes(glm::vec2(width, height));
         DrawSprites();
     }
     if (overlay) {

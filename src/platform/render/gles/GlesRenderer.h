@@ -1,8 +1,9 @@
 #pragma once
 // GlesRenderer: the OpenGL ES 3.0 renderer. Each frame it draws the 3D scene seen from the
-// camera tagged "MainCamera" (solid primitives lit by one soft directional light, one instanced
-// draw call per distinct shape; silhouette outlines; sprites batched per texture) and then the
-// interface on top. Created and used with the window's GL context current; main thread only.
+// camera tagged "MainCamera" (the ground first, without depth work, where GroundLayer allows;
+// solid primitives lit by one soft directional light, one instanced draw call per distinct
+// shape; silhouette outlines; sprites batched per texture) and then the interface on top.
+// Created and used with the window's GL context current; main thread only.
 // Init fails (false, one error) when the shaders do not build; RenderFrame then only clears.
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneDrawList.h"
@@ -22,6 +23,7 @@ struct RenderStats {
     int outlines = 0;
     int meshTriangles = 0;  // solids and outlines, every instance counted
     int sprites = 0;
+    int groundPlanes = 0;  // planes drawn first, with no depth test (see GroundLayer)
     int uiDrawCalls = 0;
 };
 
@@ -57,12 +59,13 @@ private:
         int indexCount = 0;
     };
     const GpuMesh& Mesh(const MeshKey& key);
-    void DrawMeshes();
+    void DrawMeshes(glm::vec2 viewport);
     void DrawSprites();
     void BindInstances(size_t firstInstance);
 
     bool ready = false;
     GlShader meshShader;
+    GlShader flatFaceShader;
     GlShader outlineShader;
     uint32_t vao = 0, instanceVbo = 0;
     std::map<MeshKey, GpuMesh> meshes;

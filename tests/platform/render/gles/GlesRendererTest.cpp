@@ -112,6 +112,53 @@ TEST_F(GlesRendererTest, HiddenObjectsAndDisabledRenderersAreNotDrawn) {
     (void)shown;
 }
 
+TEST_F(GlesRendererTest, TheGroundDrawnFirstStillHidesWhatIsSunkIntoItAndShinesWithoutASeam) {
+    // A glossy ground: drawn first without the depth test when only a standing box is on it,
+    // with it when a box is sunk into it; either way the part under the ground stays hidden
+    // and the highlight runs smoothly across the ground's two triangles.
+    Camera({0, 14, -9}, {0, 0, 1});
+    MeshRenderer& ground =
+        Solid("Ground", PrimitiveMesh::Plane, {0, 0, 0}, {30, 0, 30}, {0.5f, 0.5f, 0.5f, 1});
+    ground.GetMaterial().SetFloat("_Glossiness", 1);
+    MeshRenderer& box = Solid("box", PrimitiveMesh::Box, {0, 1, 0}, {2, 2, 2}, {1, 0, 0, 1});
+    const glm::mat4 vp = [&] {
+        renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
+        return renderer.LastDrawList().camera.projection * renderer.LastDrawList().camera.view;
+    }();
+    auto seen = [&](glm::vec3 world) {
+        const glm::vec4 clip = vp * glm::vec4(world, 1);
+        return Pixel(static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * gl.Width()),
+                     static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * gl.Height()));
+    };
+    EXPECT_EQ(renderer.Stats().groundPlanes, 1);
+    EXPECT_EQ(renderer.Stats().drawCalls, 2);
+    EXPECT_GT(seen({0, 2, 0}).r, 0.5f);  // the box's top
+
+    box.transform().SetPosition({0, 0, 0});
+    renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
+    EXPECT_EQ(renderer.Stats().groundPlanes, 0);
+    EXPECT_GT(seen({0, 1, 0}).r, 0.5f);  // the top still shows
+    // Where the front face goes on under the ground, the ground is in front of it.
+    const glm::vec4 front = seen({0, -0.6f, -1});
+    EXPECT_NEAR(front.r, front.g, 0.05f) << front.r << " " << front.g;
+
+    box.gameObject().SetActive(false);
+    renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
+    EXPECT_EQ(renderer.Stats().groundPlanes, 1);
+    const std::vector<uint8_t> px = gl.ReadPixels();
+    int steepest = 0;
+    for (int y = gl.Height() / 3; y < gl.Height(); y += 7) {
+        for (int x = 1; x < gl.Width(); ++x) {
+            const size_t i = (static_cast<size_t>(y) * gl.Width() + x) * 4;
+            steepest = std::max(steepest, std::abs(px[i] - px[i - 4]));
+        }
+    }
+    EXPECT_LE(steepest, 2);
+    // The highlight is there to be smooth: the ground is not one flat colour.
+    const glm::vec4 nearer = seen({0, 0, -5}), farther = seen({0, 0, 10});
+    EXPECT_GT(std::abs(nearer.r - farther.r), 0.03f);
+}
+
 TEST_F(GlesRendererTest, OutlinesDrawAroundTheSilhouetteInTheirColour) {
     // A passenger-like capsule with "_Width" gets a ring of "_OutlineColor" around it.
     Camera({0, 0, -6}, {0, 0, 0});
