@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <fstream>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ namespace {
 struct Window {
     int width, height;
 };
+void PrintTo(const Window& w, std::ostream* os) {
+    *os << w.width << "x" << w.height;
+}
 
 HeadlessDriver::Options WindowOptions(const Window& w) {
     HeadlessDriver::Options o;
