@@ -2,7 +2,8 @@
 // a tall phone and on a wide window: on every shipped level each piece a player taps lies on
 // the screen, below the pier, and clear of the screen's buttons, booster bar and level picture,
 // and a tap at its centre reaches it. Tunnels are checked where their buses come out (the
-// longest of them let out first), sliders at both ends of the ride.
+// longest of them let out first), sliders at both ends of the ride. The pier and its queue
+// stay in view above the board.
 #include "bus/BusEx.h"
 #include "bus/BusRules.h"
 #include "bus/BusServices.h"
@@ -123,17 +124,28 @@ protected:
         return targets;
     }
 
+    // The ground corners of every slot, the VIP one (shown while the helicopter booster is on)
+    // too; empty when the scene lacks a slot, which fails the test.
+    static std::vector<glm::vec3> SlotCorners(int slot) {
+        GameObject* pier = GameObject::Find("BusWaitPos");
+        GameObject* place = pier ? pier->FindChild("waitPosBg" + std::to_string(slot)) : nullptr;
+        GameObject* bg = place ? place->FindChild("Bg") : nullptr;
+        if (!bg) {
+            ADD_FAILURE() << "no slot " << slot;
+            return {};
+        }
+        const glm::vec3 half = BusServices::MeshSize(*bg) * 0.5f;
+        const glm::vec3 c = bg->transform().Position();
+        return {c + glm::vec3(-half.x, 0, -half.z), c + glm::vec3(half.x, 0, -half.z),
+                c + glm::vec3(-half.x, 0, half.z), c + glm::vec3(half.x, 0, half.z)};
+    }
+
     // The screen height under which the board must stay: the lowest corner of any slot.
     static float PierBottom(Camera& camera) {
         float lowest = std::numeric_limits<float>::max();
         for (int i = 0; i < BusRules::kSlotCount; ++i) {
-            GameObject* bg = GameObject::Find("BusWaitPos/waitPosBg" + std::to_string(i) + "/Bg");
-            if (!bg) continue;
-            const glm::vec3 half = BusServices::MeshSize(*bg) * 0.5f;
-            const glm::vec3 c = bg->transform().Position();
-            for (float dx : {-half.x, half.x})
-                for (float dz : {-half.z, half.z})
-                    lowest = std::min(lowest, camera.WorldToScreenPoint(c + glm::vec3(dx, 0, dz)).y);
+            for (const glm::vec3& corner : SlotCorners(i))
+                lowest = std::min(lowest, camera.WorldToScreenPoint(corner).y);
         }
         return lowest;
     }
@@ -197,6 +209,40 @@ TEST_P(BoardFramingTest, EveryShippedLevelKeepsItsPiecesOnScreenAndTappable) {
                 << t.what << ": a tap at its centre hits " << (hit.object ? hit.object->Name() : "");
         }
     }
+}
+
+TEST_P(BoardFramingTest, ThePierAndItsQueueStayInView) {
+    // The slots (a locked one is tapped to buy it), the queue's walk from where the passengers
+    // appear to the head of the line, and the count of those still to come.
+    const Window window = GetParam();
+    GameLogic* logic = StartMainLevel(Driver(), 1, /*randomColors=*/false);
+    ASSERT_NE(logic, nullptr);
+    Camera* camera = logic->MainCamera()->GetComponent<Camera>();
+    ASSERT_NE(camera, nullptr);
+    auto onScreen = [&](const glm::vec3& world) {
+        const glm::vec3 p = camera->WorldToScreenPoint(world);
+        return p.z > 0 && p.x >= 0 && p.x <= window.width && p.y >= 0 && p.y <= window.height;
+    };
+    for (int i = 0; i < BusRules::kSlotCount; ++i) {
+        const std::vector<glm::vec3> corners = SlotCorners(i);
+        glm::vec3 centre(0);
+        for (const glm::vec3& corner : corners) {
+            EXPECT_TRUE(onScreen(corner)) << "slot " << i;
+            centre += corner / static_cast<float>(corners.size());
+        }
+        EXPECT_FALSE(OverInGameScreen(glm::vec2(camera->WorldToScreenPoint(centre))))
+            << "slot " << i;
+    }
+    // A standing passenger is about a unit tall.
+    for (const char* point : {"LineBornPos", "LineCornerPos", "LineBoardPos"}) {
+        GameObject* o = GameObject::Find(std::string("RoleParent/") + point);
+        ASSERT_NE(o, nullptr) << point;
+        for (float y : {0.0f, 1.0f})
+            EXPECT_TRUE(onScreen(o->transform().Position() + glm::vec3(0, y, 0))) << point;
+    }
+    GameObject* count = GameObject::Find("MapBg/RoleLeftCount");
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(onScreen(count->transform().Position()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BoardFramingTest,
