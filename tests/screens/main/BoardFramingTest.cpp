@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <ostream>
@@ -82,9 +83,10 @@ class BoardFramingTest : public EngineFixture, public ::testing::WithParamInterf
 protected:
     BoardFramingTest() : EngineFixture(WindowOptions(GetParam())) {}
 
-    static OrientedBox BoxOf(GameObject& object) {
-        auto* collider = dynamic_cast<BoxCollider*>(BusServices::FindCollider(object));
-        return collider ? collider->WorldBox() : OrientedBox{object.transform().Position()};
+    bool OnScreen(Camera& camera, const glm::vec3& world) const {
+        const glm::vec3 p = camera.WorldToScreenPoint(world);
+        return p.z > 0 && p.x >= 0 && p.x <= GetParam().width && p.y >= 0 &&
+               p.y <= GetParam().height;
     }
 
     // Lets the longest bus of every tunnel out and steps until it stands before the mouth.
@@ -93,16 +95,18 @@ protected:
             TunnelEx* tunnel = h.Get();
             if (!tunnel || tunnel->busList.empty() || tunnel->hasBornBus) continue;
             auto seat = [](const BusPiece& p) { return p.seatTypes.empty() ? 0 : p.seatTypes[0]; };
-            std::stable_sort(tunnel->busList.begin(), tunnel->busList.end(),
-                             [&](const BusPiece& a, const BusPiece& b) { return seat(a) > seat(b); });
+            std::stable_sort(
+                tunnel->busList.begin(), tunnel->busList.end(),
+                [&](const BusPiece& a, const BusPiece& b) { return seat(a) > seat(b); });
             tunnel->BornBus();
         }
-        Driver().StepUntil(
+        EXPECT_TRUE(Driver().StepUntil(
             [&] {
                 return std::none_of(logic.Buses().begin(), logic.Buses().end(),
                                     [](const Handle<BusEx>& b) { return b && b->bornMove; });
             },
-            2);
+            2))
+            << "a bus is still coming out of its tunnel";
     }
 
     std::vector<Target> Targets(GameLogic& logic) {
@@ -111,7 +115,12 @@ protected:
             BusEx* bus = h.Get();
             if (!bus) continue;
             GameObject& object = bus->gameObject();
-            const OrientedBox box = BoxOf(object);
+            auto* collider = dynamic_cast<BoxCollider*>(BusServices::FindCollider(object));
+            if (!collider) {
+                ADD_FAILURE() << object.Name() << " has no box collider to tap";
+                continue;
+            }
+            const OrientedBox box = collider->WorldBox();
             targets.push_back({object.Name(), box, &object});
             if (bus->sliderEx) {
                 const glm::vec3 at = object.transform().Position();
@@ -169,7 +178,6 @@ protected:
 };
 
 TEST_P(BoardFramingTest, EveryShippedLevelKeepsItsPiecesOnScreenAndTappable) {
-    const Window window = GetParam();
     const int levels = ShippedLevelCount();
     ASSERT_GT(levels, 0);
     for (int level = 0; level < levels; ++level) {
@@ -189,8 +197,7 @@ TEST_P(BoardFramingTest, EveryShippedLevelKeepsItsPiecesOnScreenAndTappable) {
             int off = 0, covered = 0, overPier = 0;
             for (const glm::vec3& world : SurfacePoints(t.box)) {
                 const glm::vec3 p = camera->WorldToScreenPoint(world);
-                if (!(p.z > 0 && p.x >= 0 && p.x <= window.width && p.y >= 0 &&
-                      p.y <= window.height))
+                if (!OnScreen(*camera, world))
                     ++off;
                 else if (OverInGameScreen(glm::vec2(p)))
                     ++covered;
@@ -201,12 +208,13 @@ TEST_P(BoardFramingTest, EveryShippedLevelKeepsItsPiecesOnScreenAndTappable) {
             EXPECT_EQ(overPier, 0) << t.what << ": points over the pier";
             if (!t.object) continue;
             const glm::vec2 centre(camera->WorldToScreenPoint(t.box.center));
-            EXPECT_FALSE(OverInGameScreen(centre)) << t.what << ": a tap at its centre is swallowed";
+            EXPECT_FALSE(OverInGameScreen(centre))
+                << t.what << ": a tap at its centre is swallowed";
             BusServices::RayHit hit;
             ASSERT_TRUE(BusServices::ScreenRaycast(*cameraObject, centre, hit))
                 << t.what << ": a tap at its centre hits nothing";
-            EXPECT_TRUE(Reaches(hit.object, *t.object))
-                << t.what << ": a tap at its centre hits " << (hit.object ? hit.object->Name() : "");
+            EXPECT_TRUE(Reaches(hit.object, *t.object)) << t.what << ": a tap at its centre hits "
+                                                        << (hit.object ? hit.object->Name() : "");
         }
     }
 }
@@ -214,20 +222,16 @@ TEST_P(BoardFramingTest, EveryShippedLevelKeepsItsPiecesOnScreenAndTappable) {
 TEST_P(BoardFramingTest, ThePierAndItsQueueStayInView) {
     // The slots (a locked one is tapped to buy it), the queue's walk from where the passengers
     // appear to the head of the line, and the count of those still to come.
-    const Window window = GetParam();
     GameLogic* logic = StartMainLevel(Driver(), 1, /*randomColors=*/false);
     ASSERT_NE(logic, nullptr);
+    ASSERT_NE(logic->MainCamera(), nullptr);
     Camera* camera = logic->MainCamera()->GetComponent<Camera>();
     ASSERT_NE(camera, nullptr);
-    auto onScreen = [&](const glm::vec3& world) {
-        const glm::vec3 p = camera->WorldToScreenPoint(world);
-        return p.z > 0 && p.x >= 0 && p.x <= window.width && p.y >= 0 && p.y <= window.height;
-    };
     for (int i = 0; i < BusRules::kSlotCount; ++i) {
         const std::vector<glm::vec3> corners = SlotCorners(i);
         glm::vec3 centre(0);
         for (const glm::vec3& corner : corners) {
-            EXPECT_TRUE(onScreen(corner)) << "slot " << i;
+            EXPECT_TRUE(OnScreen(*camera, corner)) << "slot " << i;
             centre += corner / static_cast<float>(corners.size());
         }
         EXPECT_FALSE(OverInGameScreen(glm::vec2(camera->WorldToScreenPoint(centre))))
@@ -238,11 +242,11 @@ TEST_P(BoardFramingTest, ThePierAndItsQueueStayInView) {
         GameObject* o = GameObject::Find(std::string("RoleParent/") + point);
         ASSERT_NE(o, nullptr) << point;
         for (float y : {0.0f, 1.0f})
-            EXPECT_TRUE(onScreen(o->transform().Position() + glm::vec3(0, y, 0))) << point;
+            EXPECT_TRUE(OnScreen(*camera, o->transform().Position() + glm::vec3(0, y, 0))) << point;
     }
     GameObject* count = GameObject::Find("MapBg/RoleLeftCount");
     ASSERT_NE(count, nullptr);
-    EXPECT_TRUE(onScreen(count->transform().Position()));
+    EXPECT_TRUE(OnScreen(*camera, count->transform().Position()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BoardFramingTest,
