@@ -1,0 +1,259 @@
+#include "SoakBot.h"
+
+#include "SoakGame.h"
+
+#include "bus/GameLogic.h"
+#include "bus/PassengerEx.h"
+#include "common/GameEnums.h"
+#include "common/PublicConst.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/loop/Time.h"
+#include "progress/PlayerInfoCtrl.h"
+#include "screens/main/FailConfirmView.h"
+#include "screens/main/FailView.h"
+#include "screens/main/FinishView.h"
+#include "screens/main/ItemBuyView.h"
+#include "screens/main/LanguageView.h"
+#include "screens/main/ReturnConfirmView.h"
+#include "screens/main/RewardView.h"
+#include "screens/main/ScoreView.h"
+#include "screens/main/SettingView.h"
+#include "screens/main/StartView.h"
+#include "shell/BackKey.h"
+#include "support/BusBot.h"
+#include "support/TapUi.h"
+
+#include <iostream>
+
+namespace {
+constexpr const char* kStart = "Canvas/StartView/";
+constexpr const char* kSettings = "Canvas/SettingView/Bg/";
+// The skins the page shows (the others are hidden from sale).
+constexpr int kShownSkins[] = {0, 4, 5};
+
+bool Shown(const std::string& path) {
+    GameObject* o = GameObject::Find(path);
+    return o && o->ActiveInHierarchy();
+}
+}  // namespace
+
+bool SoakBot::InStart() const {
+    return SceneManager::ActiveSceneName() == "Start" && StartView::Instance();
+}
+
+bool SoakBot::Tap(const std::string& path) {
+    if (!Shown(path)) {
+        std::cerr << "soak bot: " << path << " is not on the screen\n";
+        return false;
+    }
+    return TapUi(game.Driver(), path);
+}
+
+bool SoakBot::BackToStart() {
+    if (InStart()) return true;
+    if (game.Driver().LoadScene("Start") && game.FramesUntil([&] { return InStart(); }, 5))
+        return true;
+    std::cerr << "soak bot: no way back to the start screen from "
+              << SceneManager::ActiveSceneName() << "\n";
+    return false;
+}
+
+bool SoakBot::Act() {
+    if (SceneManager::ActiveSceneName() == "Game") return PlayLevel();
+    if (!BackToStart()) return false;
+    // After a win the start screen reveals the level's picture and takes no tap until it ends.
+    game.FramesUntil([] { return !PlayerInfoCtrl::HasDoneOneLevel; }, 10);
+    game.FramesUntil([] { return false; }, 0.1);
+    // The rating dialog asks after a run of wins; the player closes it.
+    if (ScoreView::Instance()) {
+        ScoreView::CloseView();
+        game.FramesUntil([] { return false; }, 0.1);
+    }
+    if (RewardView::Instance()) return ClaimReward();
+    const double r = std::uniform_real_distribution<double>(0, 1)(rng);
+    if (r < 0.55) {
+        if (!Tap(std::string(kStart) + "Main/Bottom/LevelBtn1/LevelBtn")) return false;
+        if (game.FramesUntil([] { return SceneManager::ActiveSceneName() == "Game"; }, 5))
+            return true;
+        std::cerr << "soak bot: the level button did not start a level; on the screen:";
+        if (GameObject* canvas = GameObject::Find("Canvas"))
+            for (int i = 0; i < canvas->ChildCount(); ++i)
+                if (canvas->GetChild(i)->ActiveSelf()) std::cerr << " " << canvas->GetChild(i)->Name();
+        std::cerr << " (done-one-level " << PlayerInfoCtrl::HasDoneOneLevel << ")\n";
+        return false;
+    }
+    return r < 0.75 ? Skins() : Settings();
+}
+
+bool SoakBot::PlayLevel() {
+    GameLogic* logic = nullptr;
+    // The queue walks in before the first tap counts.
+    if (!game.FramesUntil(
+            [&] {
+                logic = GameLogic::Instance();
+                if (!logic) return false;
+                const auto& queue = logic->Queue();
+                return !queue.empty() && !queue.front()->move && queue.front()->animState == 0 &&
+                       Time::Now() > 0.2;
+            },
+            10))
+        return BackToStart();
+    MaybeBuyBooster();
+    const int giveUpAfter = Chance(0.15) ? std::uniform_int_distribution<int>(3, 30)(rng) : -1;
+    BusBot bot(game.Driver(), *logic);
+    const bool ended = game.FramesUntil(
+        [&] {
+            if (logic->WinPending() || FailView::Instance()) return true;
+            if (giveUpAfter >= 0 && bot.Taps() >= giveUpAfter) return true;
+            if (!ItemBuyView::Instance()) bot.Move();
+            return false;
+        },
+        600);
+    if (!ended) {
+        std::cerr << "soak bot: a level did not end\n";
+        return GiveUp();
+    }
+    if (logic->WinPending()) return FinishWin();
+    if (FailView::Instance()) return GiveUpAfterLoss();
+    return GiveUp();
+}
+
+void SoakBot::MaybeBuyBooster() {
+    const SoakFacts before = game.Committed();
+    const int price = PublicConst::ItemPrice[0];
+    if (before.level < 2 || before.coins < price || before.boosters[0] != 0 ||
+        !PlayerInfoCtrl::GetItemUnlocked(ItemType::BusColor) || !Chance(0.35))
+        return;
+    if (!Tap("Canvas/GameSceneView/Bottom/BottomBg/BusColorBtn")) return;
+    game.Frame();
+    if (!ItemBuyView::Instance()) return;
+    // Bought and used at once when the board lets it run; kept when it cannot.
+    SoakFacts used = before;
+    used.coins -= price;
+    SoakFacts kept = used;
+    kept.boosters[0] += 1;
+    game.Begin("buy_booster", {used, kept});
+    Tap("Canvas/ItemBuyView/OpenAnim/BuyBtn");
+    game.FramesUntil([] { return !ItemBuyView::Instance(); }, 2);
+    game.End();
+}
+
+bool SoakBot::FinishWin() {
+    SoakFacts won = game.Committed();
+    won.level += 1;
+    game.Begin("win", {won});
+    const bool shown = game.FramesUntil([] { return FinishView::Instance() != nullptr; }, 10);
+    game.Frame();
+    game.End();
+    if (!shown) return BackToStart();
+    SoakFacts paid = game.Committed();
+    paid.coins += FinishView::Instance()->Reward();
+    game.Begin("claim", {paid});
+    // The coins are paid on the tap; the way back to the start screen is not part of it.
+    const bool tapped = Tap("Canvas/FinishView/Continue");
+    game.End();
+    return (tapped && game.FramesUntil([&] { return InStart(); }, 10)) || BackToStart();
+}
+
+bool SoakBot::ClaimReward() {
+    SoakFacts after = game.Committed();
+    for (const auto& [type, count] : RewardView::Instance()->Reward()) {
+        if (type >= 0 && type < static_cast<int>(after.boosters.size())) after.boosters[type] += count;
+        if (type == static_cast<int>(ItemType::Coin)) after.coins += count;
+    }
+    game.Begin("claim_reward", {after});
+    // The rewards fly to the bottom of the screen first and are credited as they land.
+    const bool tapped = Tap("Canvas/RewardView/GetBtn");
+    game.FramesUntil([&] { return SoakFacts::FromProfile() == after; }, 5);
+    game.End();
+    return tapped;
+}
+
+bool SoakBot::GiveUpAfterLoss() {
+    game.Frame();
+    // The first tap walks through the offer, the second asks for the confirmation.
+    Tap("Canvas/FailView/OpenAnim/bg/GiveUpBtn");
+    Tap("Canvas/FailView/OpenAnim/bg/GiveUpBtn");
+    game.FramesUntil([] { return FailConfirmView::Instance() != nullptr; }, 2);
+    game.Frame();
+    Tap("Canvas/FailConfirmView/Panel/RightBtn");
+    return game.FramesUntil([&] { return InStart(); }, 10) || BackToStart();
+}
+
+bool SoakBot::GiveUp() {
+    BackKey::Press();
+    game.FramesUntil([] { return ReturnConfirmView::Instance() != nullptr; }, 2);
+    game.Frame();
+    if (ReturnConfirmView::Instance()) Tap("Canvas/ReturnConfirmView/Panel/RightBtn");
+    return game.FramesUntil([&] { return InStart(); }, 10) || BackToStart();
+}
+
+bool SoakBot::Skins() {
+    if (!Tap(std::string(kStart) + "Bottom/BottomBtns/RightToggle")) return false;
+    game.FramesUntil([] { return false; }, 0.05);
+    const int skin = kShownSkins[std::uniform_int_distribution<int>(0, 2)(rng)];
+    const std::string button =
+        std::string(kStart) + "Skin/MidPart/Grid/ViewPort/Content/item" + std::to_string(skin) + "/Btn";
+    SoakFacts after = game.Committed();
+    const int price = PublicConst::CarPrice[skin];
+    if (after.skins[skin] == 1 && after.skinInUse != skin) {
+        after.skinInUse = skin;
+        game.Begin("wear_skin", {after});
+        Tap(button);
+        game.End();
+    } else if (after.skins[skin] == 0 && after.coins >= price) {
+        after.coins -= price;
+        after.skins[skin] = 1;
+        game.Begin("buy_skin", {after});
+        Tap(button);
+        game.End();
+    }
+    return Tap(std::string(kStart) + "Bottom/BottomBtns/MidToggle");
+}
+
+bool SoakBot::Settings() {
+    if (!Tap(std::string(kStart) + "Common/TopInfo/SettingBtn")) return false;
+    game.Frame();
+    if (!SettingView::Instance()) {
+        std::cerr << "soak bot: the settings did not open\n";
+        return false;
+    }
+    SoakFacts after = game.Committed();
+    switch (std::uniform_int_distribution<int>(0, 3)(rng)) {
+        case 0:
+            after.sound = !after.sound;
+            game.Begin("sound", {after});
+            Tap(std::string(kSettings) + "SoundBg/ToggleBg");
+            game.End();
+            break;
+        case 1:
+            after.music = !after.music;
+            game.Begin("music", {after});
+            Tap(std::string(kSettings) + "BgmBg/ToggleBg");
+            game.End();
+            break;
+        case 2:
+            after.vibration = !after.vibration;
+            game.Begin("vibration", {after});
+            Tap(std::string(kSettings) + "VibrationBg/ToggleBg");
+            game.End();
+            break;
+        default: {
+            if (!Tap(std::string(kSettings) + "LanguageBtn")) break;
+            game.Frame();
+            const int row = std::uniform_int_distribution<int>(0, kLocalizationCount - 1)(rng);
+            if (LanguageView::Instance() && row != after.language) {
+                after.language = row;
+                game.Begin("language", {after});
+                Tap("Canvas/LanguageView/Grid/ViewPort/Content/Item" + std::to_string(row));
+                game.End();
+            }
+            Tap("Canvas/LanguageView/Bg/CloseBtn");
+            game.Frame();
+        }
+    }
+    Tap(std::string(kSettings) + "CloseBtn");
+    game.Frame();
+    return true;
+}
