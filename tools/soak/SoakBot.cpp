@@ -171,12 +171,14 @@ bool SoakBot::ClaimReward() {
 }
 
 bool SoakBot::GiveUpAfterLoss() {
-    game.Frame();
-    // The first tap walks through the offer, the second asks for the confirmation.
-    Tap("Canvas/FailView/OpenAnim/bg/GiveUpBtn");
-    Tap("Canvas/FailView/OpenAnim/bg/GiveUpBtn");
+    // The player walks through what giving up costs (the level's picture, then any cups
+    // carried), a tap each, until the confirmation asks.
+    for (int tap = 0; tap < 4 && FailView::Instance() && !FailConfirmView::Instance(); ++tap) {
+        game.Frame();
+        Tap("Canvas/FailView/OpenAnim/bg/GiveUpBtn");
+    }
     game.FramesUntil([] { return FailConfirmView::Instance() != nullptr; }, 2);
-    game.Frame();
+    game.FramesUntil([] { return Shown("Canvas/FailConfirmView/Panel/RightBtn"); }, 2);
     Tap("Canvas/FailConfirmView/Panel/RightBtn");
     return game.FramesUntil([&] { return InStart(); }, 10) || BackToStart();
 }
