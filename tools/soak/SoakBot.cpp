@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/loop/Time.h"
 #include "progress/PlayerInfoCtrl.h"
+#include "screens/main/BuySkinTipView.h"
 #include "screens/main/FailConfirmView.h"
 #include "screens/main/FailView.h"
 #include "screens/main/FinishView.h"
@@ -36,6 +37,15 @@ bool Shown(const std::string& path) {
     GameObject* o = GameObject::Find(path);
     return o && o->ActiveInHierarchy();
 }
+
+// The screens open over the canvas, for a report of a tap that did not do what it should.
+std::string OnScreen() {
+    std::string out;
+    if (GameObject* canvas = GameObject::Find("Canvas"))
+        for (int i = 0; i < canvas->ChildCount(); ++i)
+            if (canvas->GetChild(i)->ActiveSelf()) out += " " + canvas->GetChild(i)->Name();
+    return out;
+}
 }  // namespace
 
 bool SoakBot::InStart() const {
@@ -44,7 +54,7 @@ bool SoakBot::InStart() const {
 
 bool SoakBot::Tap(const std::string& path) {
     if (!Shown(path)) {
-        std::cerr << "soak bot: " << path << " is not on the screen\n";
+        std::cerr << "soak bot: " << path << " is not on the screen; on it:" << OnScreen() << "\n";
         return false;
     }
     return TapUi(game.Driver(), path);
@@ -59,6 +69,11 @@ bool SoakBot::BackToStart() {
     return false;
 }
 
+bool SoakBot::Recover() {
+    // Whatever covers the screen goes with the scene.
+    return game.Driver().LoadScene("Start") && game.FramesUntil([&] { return InStart(); }, 5);
+}
+
 bool SoakBot::Act() {
     if (SceneManager::ActiveSceneName() == "Game") return PlayLevel();
     if (!BackToStart()) return false;
@@ -71,19 +86,18 @@ bool SoakBot::Act() {
         game.FramesUntil([] { return false; }, 0.1);
     }
     if (RewardView::Instance()) return ClaimReward();
+    // A player looks at the screen a moment between actions.
+    game.FramesUntil([] { return false; }, std::uniform_real_distribution<double>(0.3, 2)(rng));
     const double r = std::uniform_real_distribution<double>(0, 1)(rng);
-    if (r < 0.55) {
-        if (!Tap(std::string(kStart) + "Main/Bottom/LevelBtn1/LevelBtn")) return false;
+    if (r < 0.7) {
+        if (!Tap(std::string(kStart) + "Main/Bottom/LevelBtn1/LevelBtn")) return Recover();
         if (game.FramesUntil([] { return SceneManager::ActiveSceneName() == "Game"; }, 5))
             return true;
-        std::cerr << "soak bot: the level button did not start a level; on the screen:";
-        if (GameObject* canvas = GameObject::Find("Canvas"))
-            for (int i = 0; i < canvas->ChildCount(); ++i)
-                if (canvas->GetChild(i)->ActiveSelf()) std::cerr << " " << canvas->GetChild(i)->Name();
-        std::cerr << " (done-one-level " << PlayerInfoCtrl::HasDoneOneLevel << ")\n";
-        return false;
+        std::cerr << "soak bot: the level button did not start a level; on the screen:" << OnScreen()
+                  << "\n";
+        return Recover();
     }
-    return r < 0.75 ? Skins() : Settings();
+    return r < 0.82 ? Skins() : Settings();
 }
 
 bool SoakBot::PlayLevel() {
@@ -99,31 +113,72 @@ bool SoakBot::PlayLevel() {
             },
             10))
         return BackToStart();
+    // The level may open with a skin on offer; it is bought now and then.
+    if (game.FramesUntil([] { return BuySkinTipView::Instance() != nullptr; }, 0.5)) OfferedSkin();
     MaybeBuyBooster();
-    const int giveUpAfter = Chance(0.15) ? std::uniform_int_distribution<int>(3, 30)(rng) : -1;
+    const int giveUpAfter = Chance(0.1) ? std::uniform_int_distribution<int>(3, 30)(rng) : -1;
     BusBot bot(game.Driver(), *logic);
-    const bool ended = game.FramesUntil(
-        [&] {
-            if (logic->WinPending() || FailView::Instance()) return true;
-            if (giveUpAfter >= 0 && bot.Taps() >= giveUpAfter) return true;
-            if (!ItemBuyView::Instance()) bot.Move();
-            return false;
-        },
-        600);
-    if (!ended) {
-        std::cerr << "soak bot: a level did not end\n";
-        return GiveUp();
+    // A lost board is mostly played on (for a video, sometimes for coins), a few times at most.
+    for (int losses = 0;; ++losses) {
+        // A board where the bot finds no bus to send for a while is one it cannot play on.
+        int taps = bot.Taps();
+        double sinceTap = 0;
+        const bool ended = game.FramesUntil(
+            [&] {
+                if (logic->WinPending() || FailView::Instance()) return true;
+                if (giveUpAfter >= 0 && bot.Taps() >= giveUpAfter) return true;
+                if (!ItemBuyView::Instance()) bot.Move();
+                sinceTap = bot.Taps() == taps ? sinceTap + game.Driver().FrameSeconds() : 0;
+                taps = bot.Taps();
+                return sinceTap > 20;
+            },
+            600);
+        if (!ended || sinceTap > 20) return GiveUp();
+        if (logic->WinPending()) return FinishWin();
+        if (!FailView::Instance()) return GiveUp();
+        if (losses >= 5 || Chance(0.1)) return GiveUpAfterLoss();
+        if (!KeepPlaying()) return GiveUpAfterLoss();
     }
-    if (logic->WinPending()) return FinishWin();
-    if (FailView::Instance()) return GiveUpAfterLoss();
-    return GiveUp();
+}
+
+bool SoakBot::KeepPlaying() {
+    game.Frame();
+    SoakFacts paid = game.Committed();
+    paid.coins -= FailView::CostCoinCount;
+    if (paid.coins >= 0 && Chance(0.3)) {
+        game.Begin("keep_playing", {paid});
+        Tap("Canvas/FailView/OpenAnim/bg/LeftBtn");
+        game.End();
+    } else {
+        Tap("Canvas/FailView/OpenAnim/bg/RightBtn");
+    }
+    game.Frame();
+    return FailView::Instance() == nullptr;
+}
+
+void SoakBot::OfferedSkin() {
+    game.FramesUntil([] { return false; }, 0.3);
+    const int skin = BuySkinTipView::SkinIdx();
+    SoakFacts bought = game.Committed();
+    const int price = PublicConst::CarPrice[skin];
+    if (bought.coins >= price && Chance(0.5)) {
+        bought.coins -= price;
+        bought.skins[skin] = 1;
+        bought.skinInUse = skin;
+        game.Begin("buy_offered_skin", {bought});
+        Tap("Canvas/BuySkinTipView/OpenAnim/BuyBtn");
+        game.End();
+    } else {
+        Tap("Canvas/BuySkinTipView/OpenAnim/CloseBtn");
+    }
+    game.FramesUntil([] { return !BuySkinTipView::Instance(); }, 2);
 }
 
 void SoakBot::MaybeBuyBooster() {
     const SoakFacts before = game.Committed();
     const int price = PublicConst::ItemPrice[0];
     if (before.level < 2 || before.coins < price || before.boosters[0] != 0 ||
-        !PlayerInfoCtrl::GetItemUnlocked(ItemType::BusColor) || !Chance(0.35))
+        !PlayerInfoCtrl::GetItemUnlocked(ItemType::BusColor) || !Chance(0.6))
         return;
     if (!Tap("Canvas/GameSceneView/Bottom/BottomBg/BusColorBtn")) return;
     game.Frame();
@@ -192,7 +247,7 @@ bool SoakBot::GiveUp() {
 }
 
 bool SoakBot::Skins() {
-    if (!Tap(std::string(kStart) + "Bottom/BottomBtns/RightToggle")) return false;
+    if (!Tap(std::string(kStart) + "Bottom/BottomBtns/RightToggle")) return Recover();
     game.FramesUntil([] { return false; }, 0.05);
     const int skin = kShownSkins[std::uniform_int_distribution<int>(0, 2)(rng)];
     const std::string button =
@@ -215,11 +270,11 @@ bool SoakBot::Skins() {
 }
 
 bool SoakBot::Settings() {
-    if (!Tap(std::string(kStart) + "Common/TopInfo/SettingBtn")) return false;
+    if (!Tap(std::string(kStart) + "Common/TopInfo/SettingBtn")) return Recover();
     game.Frame();
     if (!SettingView::Instance()) {
-        std::cerr << "soak bot: the settings did not open\n";
-        return false;
+        std::cerr << "soak bot: the settings did not open; on the screen:" << OnScreen() << "\n";
+        return Recover();
     }
     SoakFacts after = game.Committed();
     switch (std::uniform_int_distribution<int>(0, 3)(rng)) {

@@ -17,7 +17,11 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -40,6 +44,9 @@ bool Press(const std::string& path) {
 }  // namespace
 
 int RunSoakChild(const SoakChildOptions& o) {
+    // The game never outlives the soak that runs it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() == 1) return 7;
     Log::SetStderrLevel(LogLevel::Error);
     RegisterGameComponents();
     StaticState::ResetAll();

@@ -3,6 +3,7 @@
 #include "online/GoogleSdkBootstrapFlow.h"
 #include "platform/loop/HeadlessDriver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -71,15 +72,23 @@ void SoakGame::Begin(const std::string& what, const std::vector<SoakFacts>& outc
     current = what;
     expected = outcomes;
     journal.Append({SoakEntry::Kind::Intent, what, outcomes});
-    const auto it = usualMicros.find(what);
-    link.Send("intent " + what + " " + std::to_string(it == usualMicros.end() ? 2000 : it->second));
-    began = std::chrono::steady_clock::now();
+    // How many values the action changes: a kill aimed between the writes of one action needs
+    // more than one.
+    int changes = 0;
+    for (const SoakFacts& outcome : outcomes) {
+        const SoakFacts& a = committed;
+        const SoakFacts& b = outcome;
+        int n = (a.level != b.level) + (a.coins != b.coins) + (a.skinInUse != b.skinInUse) +
+                (a.sound != b.sound) + (a.music != b.music) + (a.vibration != b.vibration) +
+                (a.language != b.language);
+        for (size_t i = 0; i < a.boosters.size(); ++i) n += a.boosters[i] != b.boosters[i];
+        for (size_t i = 0; i < a.skins.size(); ++i) n += a.skins[i] != b.skins[i];
+        changes = std::max(changes, n);
+    }
+    link.Send("intent " + what + " " + std::to_string(changes));
 }
 
 void SoakGame::End() {
-    using namespace std::chrono;
-    usualMicros[current] =
-        static_cast<long>(duration_cast<microseconds>(steady_clock::now() - began).count());
     const SoakFacts now = SoakFacts::FromProfile();
     bool expectedOne = false;
     for (const SoakFacts& f : expected) expectedOne = expectedOne || f == now;

@@ -8,10 +8,8 @@
 #include "SoakJournal.h"
 #include "SoakLink.h"
 
-#include <chrono>
 #include <functional>
 #include <iosfwd>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -52,9 +50,6 @@ private:
     SoakFacts committed;
     std::string current;
     std::vector<SoakFacts> expected;
-    std::chrono::steady_clock::time_point began;
-    // How long each action took last time, so the parent can aim its kill inside the next one.
-    std::map<std::string, long> usualMicros;
     bool uploading = false;
     bool uploadDelivered = false;
     bool cloudChecked = false;

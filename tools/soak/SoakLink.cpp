@@ -37,7 +37,8 @@ std::optional<std::string> SoakLineReader::Next(int timeoutMs) {
         }
         pollfd p{fd, POLLIN, 0};
         const int r = ::poll(&p, 1, wait);
-        if (r < 0 && errno == EINTR) continue;
+        // A signal (the soak asked to stop) ends the wait like a timeout.
+        if (r < 0 && errno == EINTR) return std::nullopt;
         if (r == 0) return std::nullopt;
         char chunk[4096];
         const ssize_t n = ::read(fd, chunk, sizeof chunk);

@@ -1,6 +1,6 @@
 #pragma once
 // SoakLink: the line protocol between the soak's parent and its child game. The child reports
-// moments on one descriptor ("start", "intent <action> <microseconds it usually takes>",
+// moments on one descriptor ("start", "intent <action> <values it changes>",
 // "done", "upload", "uploaded", "untracked"); the parent answers "go" on the child's standard
 // input when the child waits for it. Lines end with '\n'; nothing else is written there.
 #include <optional>
@@ -21,7 +21,8 @@ private:
 class SoakLineReader {
 public:
     explicit SoakLineReader(int fd) : fd(fd) {}
-    // The next line, waiting up to `timeoutMs` (-1: no limit); nullopt on timeout or end.
+    // The next line, waiting up to `timeoutMs` (-1: no limit); nullopt on timeout, on a signal
+    // or at the end.
     std::optional<std::string> Next(int timeoutMs);
     bool Ended() const { return ended; }
 

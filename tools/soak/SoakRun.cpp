@@ -19,9 +19,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -35,9 +37,13 @@ namespace {
 constexpr const char* kUser = "soak";
 // Real seconds the child may take to come up signed in, and to reach an aimed moment.
 constexpr int kStartTimeoutMs = 120000;
-constexpr int kMomentTimeoutMs = 30000;
+constexpr int kMomentTimeoutMs = 15000;
 
 enum class Moment { MidWrite, MidUpload, Random };
+
+// Set by SIGINT or SIGTERM: the soak ends its child and server and reports what it has.
+volatile std::sig_atomic_t stopAsked = 0;
+extern "C" void AskToStop(int) { stopAsked = 1; }
 
 // One child game: its signal pipe, its standard input, its log.
 class Child {
@@ -149,6 +155,7 @@ private:
     void CheckStart(const SoakFacts& started);
     void CheckCloud(const SoakFacts& profile);
     void CheckAfterKill();
+    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
     void Note(const std::string& line) {
         std::cerr << "soak: " << line << "\n";
         summary.notes.push_back(line);
@@ -163,6 +170,9 @@ private:
     std::unique_ptr<ResourcesRoot> resources;
     std::unique_ptr<SoakJournal> journal;
     int highestLevel = 0;
+    // How long each action took from its announcement to its end, so a kill can be aimed
+    // inside the next one.
+    std::map<std::string, long> usualMicros;
 };
 
 bool Soak::Prepare() {
@@ -212,13 +222,22 @@ bool Soak::Prepare() {
 
 void Soak::CheckStart(const SoakFacts& started) {
     // The game came up on the profile the last kill left, or changed it while starting.
+    // The child may have gone on past its start line by the time it is read here.
     std::vector<SoakEntry> entries = journal->ReadAll();
-    if (!entries.empty() && entries.back().kind == SoakEntry::Kind::Start) entries.pop_back();
+    while (!entries.empty() && entries.back().kind != SoakEntry::Kind::Start) entries.pop_back();
+    if (!entries.empty()) entries.pop_back();
     bool committedBefore = false;
     for (const SoakEntry& e : entries) committedBefore = committedBefore || e.kind != SoakEntry::Kind::Intent;
     if (!committedBefore) return;
-    const SoakVerdict v = CheckProfile(entries, started, highestLevel);
+    SoakVerdict v = CheckProfile(entries, started, highestLevel);
     summary.valuesChecked += SoakFacts::ValueCount();
+    // The first start screen gives the free first skin; that is the game's own change.
+    SoakFacts withFreeSkin = entries.back().outcomes.front();
+    withFreeSkin.skins[0] = 1;
+    if (!v.ok && started == withFreeSkin) {
+        ++summary.untracked;
+        return;
+    }
     if (!v.ok || v.matched != "committed") {
         ++summary.lost;
         Note("restart " + std::to_string(summary.restarts) + " came up changed: " +
@@ -272,11 +291,15 @@ bool Soak::Life(int run) {
     if (!child.Running()) return false;
     const int pick = std::uniform_int_distribution<int>(0, 9)(rng);
     Moment moment = pick < 4 ? Moment::MidWrite : pick < 7 ? Moment::MidUpload : Moment::Random;
+    // Most aimed kills wait for an action that writes more than one value, where a kill
+    // between two writes would show.
+    const bool severalWrites = Chance(0.5);
     using Clock = std::chrono::steady_clock;
-    const auto began = Clock::now();
     std::optional<Clock::time_point> killAt;
     bool started = false;
     bool counted = false;
+    std::string action;
+    Clock::time_point actionBegan;
     auto count = [&](Moment m) {
         if (counted) return;
         counted = true;
@@ -284,14 +307,24 @@ bool Soak::Life(int run) {
          : m == Moment::MidUpload ? summary.midUpload
                                   : summary.random)++;
     };
+    // The aimed moment must come within a while of the start, or the kill comes anyway.
+    std::optional<Clock::time_point> giveUpAt;
     for (;;) {
         int wait = started ? kMomentTimeoutMs : kStartTimeoutMs;
+        if (started && !killAt) {
+            if (!giveUpAt) giveUpAt = Clock::now() + std::chrono::milliseconds(kMomentTimeoutMs);
+            killAt = giveUpAt;
+        }
         if (killAt) {
             wait = static_cast<int>(std::max<long>(
                 0, std::chrono::duration_cast<std::chrono::milliseconds>(*killAt - Clock::now())
                        .count()));
         }
         std::optional<std::string> line = child.Reader().Next(wait);
+        if (stopAsked) {
+            Note("stopped before kill " + std::to_string(summary.kills + 1));
+            return false;
+        }
         if (!line) {
             if (child.Reader().Ended()) {
                 child.Kill();
@@ -323,23 +356,26 @@ bool Soak::Life(int run) {
             ++summary.unexpected;
             Note("run " + std::to_string(run) + ": " + line->substr(11) +
                  " left something other than its outcomes (see " + logFile + ")");
-        } else if (moment == Moment::MidWrite && started && line->rfind("intent ", 0) == 0) {
-            // Somewhere inside the action: its writes follow the announcement at once.
+        } else if (line->rfind("intent ", 0) == 0) {
             std::istringstream in(line->substr(7));
-            std::string what;
-            long usual = 2000;
-            in >> what >> usual;
-            const long spread = std::max(200L, usual + usual / 4);
-            std::this_thread::sleep_for(std::chrono::microseconds(
-                std::uniform_int_distribution<long>(0, spread)(rng)));
-            count(Moment::MidWrite);
-            break;
+            int changes = 0;
+            in >> action >> changes;
+            actionBegan = Clock::now();
+            if (moment == Moment::MidWrite && started && (changes > 1 || !severalWrites)) {
+                // Somewhere inside the action, by how long it took the last time.
+                const auto it = usualMicros.find(action);
+                const long usual = it == usualMicros.end() ? 2000 : it->second;
+                std::this_thread::sleep_for(std::chrono::microseconds(
+                    std::uniform_int_distribution<long>(0, usual + usual / 4)(rng)));
+                count(Moment::MidWrite);
+                break;
+            }
+        } else if (*line == "done" && !action.empty()) {
+            usualMicros[action] = static_cast<long>(
+                std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - actionBegan)
+                    .count());
         } else if (moment == Moment::MidUpload && *line == "upload") {
             count(Moment::MidUpload);
-            break;
-        }
-        if (!killAt && started && Clock::now() - began > std::chrono::minutes(5)) {
-            count(Moment::Random);
             break;
         }
     }
@@ -360,6 +396,10 @@ SoakSummary Soak::Run() {
         return summary;
     }
     std::cerr << "soak: working in " << work << "\n";
+    struct sigaction stop {};
+    stop.sa_handler = AskToStop;
+    sigaction(SIGINT, &stop, nullptr);
+    sigaction(SIGTERM, &stop, nullptr);
     for (int run = 0; summary.kills < options.kills; ++run) {
         if (run > 0) ++summary.restarts;
         if (!Life(run)) {
