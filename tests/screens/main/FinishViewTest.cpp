@@ -2,6 +2,7 @@
 
 #include "GameScreensFixture.h"
 #include "bus/GameLogic.h"
+#include "bus/GameScreens.h"
 #include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -50,7 +51,12 @@ TEST_F(FinishViewTest, WinIsBookedBeforeAnyTap) {
 // the 11th again); the win pays that level's reward, and nothing is reported missing.
 TEST_F(FinishViewTest, AWinPastTheLastLevelPaysTheLevelItReplays) {
     const int pastTheLast = 20;
-    FinishView& view = Win(pastTheLast);
+    StartLevel(pastTheLast);
+    // The board's own win opens the screen; here it opens at once, the level unplayed.
+    GameScreens::Get().OpenFinishView();
+    Driver().StepFrame();
+    ASSERT_NE(FinishView::Instance(), nullptr);
+    FinishView& view = *FinishView::Instance();
     ASSERT_EQ(view.curLevel, pastTheLast);
     const auto replayed = ConfigCtrl::GetLevelData(ConfigCtrl::ResolveLevelIndex(pastTheLast));
     ASSERT_TRUE(replayed.has_value());
