@@ -32,6 +32,12 @@ void CloudSaveService::ForgetPending() {
     if (Prefs::HasKey(PendingKey)) (void)Prefs::DeleteKey(PendingKey);
 }
 
+bool CloudSaveService::IsOwnRecord(const std::string& record) {
+    for (const char* key : {LastSentKey, LastDeliveredKey})
+        if (Prefs::HasKey(key) && Prefs::GetString(key) == record) return true;
+    return false;
+}
+
 void CloudSaveService::TryInitialSync(Component& host, std::function<void()> onCompleted) {
     // A new sign-in: whatever a refused session stopped may go out again.
     retryCoroutine.Stop();
@@ -56,7 +62,9 @@ Routine CloudSaveService::InitialSync(Component* host, std::function<void()> onC
     co_await Until([r = reply.get()] { return r->has_value(); });
 
     const Result& r = **reply;
-    if (r.Success && r.Data && !r.Data->value.empty()) {
+    if (r.Success && r.Data && !r.Data->value.empty() && IsOwnRecord(r.Data->value)) {
+        Log::Info("CloudSaveService: the cloud holds this device's own record; nothing to merge");
+    } else if (r.Success && r.Data && !r.Data->value.empty()) {
         std::optional<GameCloudSaveData> remote = adapter.Deserialize(r.Data->value);
         adapter.ApplySnapshot(adapter.Merge(local, remote));
     } else if (!r.Success) {
@@ -118,6 +126,8 @@ Routine CloudSaveService::UploadLoop(Component* host) {
         isDirty = false;
         CloudSaveRequest request{config.GetCloudSaveKey(),
                                  adapter.Serialize(adapter.BuildSnapshot())};
+        // Kept before it goes out: the server may take it even when its reply never comes.
+        (void)Prefs::SetString(LastSentKey, request.value);
         auto reply = std::make_shared<std::optional<Result>>();
         gameServerApi.SaveCloudData(*host, request, [reply](Result r) { *reply = std::move(r); });
         co_await Until([r = reply.get()] { return r->has_value(); });
@@ -125,6 +135,7 @@ Routine CloudSaveService::UploadLoop(Component* host) {
         const Result& r = **reply;
         if (r.Success) {
             delivered = true;
+            (void)Prefs::SetString(LastDeliveredKey, request.value);
             retryDelay = 0;
             continue;
         }

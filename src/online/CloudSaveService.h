@@ -12,6 +12,13 @@
 // until the next sign-in, whose initial sync uploads the dirty profile. A dirty profile that
 // has not reached the cloud is remembered across restarts ("cloud_save_pending").
 //
+// The initial sync merges only a record some other device wrote. Each record this device sends
+// is kept ("cloud_save_last_sent" before it goes out, "cloud_save_last_delivered" once the
+// server took it); a slot holding one of them holds nothing the profile lacks, and the profile
+// may hold changes made since that never went up (the game was killed, or the upload's reply
+// was lost), which a merge would undo: the cloud's settings and skin in use win a merge, and the
+// larger coin count wins even when the device spent the difference.
+//
 // Created and owned by the start-up flow, which is the host of every routine; holds references
 // to the flow's client and adapter. Never raises; failures are log lines. Main thread only.
 #include "online/CloudSaveSync.h"
@@ -31,6 +38,8 @@ public:
     static constexpr double FirstRetrySeconds = 10;
     static constexpr double MaxRetrySeconds = 300;
     static constexpr const char* PendingKey = "cloud_save_pending";
+    static constexpr const char* LastSentKey = "cloud_save_last_sent";
+    static constexpr const char* LastDeliveredKey = "cloud_save_last_delivered";
 
     CloudSaveService(GameServerApi& gameServerApi, ICloudSaveAdapter& adapter,
                      const GoogleSdkLocalConfig& config);
@@ -61,6 +70,8 @@ private:
     void QueueImmediateSave(Component& host);
     void SetDirty();
     void ForgetPending();
+    // Whether `record` is one this device sent (so the slot holds nothing it lacks).
+    static bool IsOwnRecord(const std::string& record);
 
     GameServerApi& gameServerApi;
     ICloudSaveAdapter& adapter;

@@ -12,6 +12,7 @@ class DirectCredit final : public IRewardScreen {
 public:
     void Open(const std::map<int, int>& reward) override {
         std::vector<std::pair<int, int>> shown;
+        ProfileWrites together;  // the whole reward, or none of it
         for (const auto& [type, count] : reward) {
             if (count <= 0 || type < 0 || type >= static_cast<int>(ItemType::Max)) continue;
             const auto item = static_cast<ItemType>(type);

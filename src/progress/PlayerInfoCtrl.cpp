@@ -416,3 +416,11 @@ void PlayerInfoCtrl::Tick(float dt) {
     state.tempTime = 0;  // one second per tick; the remainder is dropped on purpose
     SaveOnLineTime(GetOnLineSecond() + 1);
 }
+
+ProfileWrites::ProfileWrites() {
+    Prefs::BeginBatch();
+}
+
+ProfileWrites::~ProfileWrites() {
+    (void)Prefs::EndBatch();
+}

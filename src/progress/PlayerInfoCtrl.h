@@ -16,6 +16,17 @@
 #include <cstdint>
 #include <string>
 
+// The profile writes made while one lives land together, or none of them does when the game is
+// killed first: a purchase's payment and what it bought, a reward's items. Nested ones join the
+// outermost. Main thread; scoped, never kept.
+class ProfileWrites {
+public:
+    ProfileWrites();
+    ~ProfileWrites();
+    ProfileWrites(const ProfileWrites&) = delete;
+    ProfileWrites& operator=(const ProfileWrites&) = delete;
+};
+
 // The in-memory part of the profile: starts from these values at every launch.
 struct PlayerInfoState {
     bool HasDoneOneLevel = false;

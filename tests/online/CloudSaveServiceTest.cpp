@@ -219,6 +219,44 @@ TEST_F(CloudSaveServiceTest, InitialSyncMergesTheCloudCopyIntoTheProfile) {
     EXPECT_EQ(transport->Uploads(), 0);
 }
 
+// The game is killed after changes its last upload did not carry: the next run finds the
+// device's own record in the slot, keeps every later change (coins spent, a setting, the skin
+// worn) instead of merging them away, and sends them. The record counts as its own whether
+// the server's reply arrived or was lost after the server took it.
+TEST_F(CloudSaveServiceTest, TheDevicesOwnRecordNeverUndoesLaterChanges) {
+    const struct {
+        const char* name;
+        NetworkResponse reply;
+    } cases[] = {{"delivered", ScriptedTransport::Ok({{"key", "k"}, {"updated_at", "now"}})},
+                 {"reply lost", ScriptedTransport::Dropped()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::DeleteAll();
+        transport->sent.clear();
+        MakeService();
+        SignIn();
+        transport->uploadReplies = {c.reply};
+        PlayerInfoCtrl::SaveCoinCount(500);
+        PlayerInfoCtrl::SetSound(true);
+        PlayerInfoCtrl::SaveSkinState(4, SkinState::IsUnlock);  // a purchase uploads at once
+        Step(2);
+        ASSERT_EQ(transport->Uploads(), 1);
+        transport->cloudValue = transport->LastUpload();  // the server took it either way
+
+        PlayerInfoCtrl::SaveCoinCount(300);
+        PlayerInfoCtrl::SetSound(false);
+        PlayerInfoCtrl::SaveCurUseSkinIndex(4);
+        MakeService();  // killed before the next upload: a new run
+        ASSERT_TRUE(InitialSync());
+        EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 300);
+        EXPECT_FALSE(PlayerInfoCtrl::GetSound());
+        EXPECT_EQ(PlayerInfoCtrl::GetCurUseSkinIndex(), 4);
+        Step(2);
+        ASSERT_EQ(transport->Uploads(), 2);
+        EXPECT_EQ(WithoutStamp(transport->LastUpload()), WithoutStamp(LocalText()));
+    }
+}
+
 TEST_F(CloudSaveServiceTest, EmptySlotUploadsTheDirtyProfileRightAfterStartUp) {
     // A change made before sign-in, an empty slot: nothing changes locally, the snapshot goes up
     // at once after the sync.

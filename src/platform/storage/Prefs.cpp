@@ -36,6 +36,8 @@ struct Store {
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
     std::unordered_map<std::string, std::optional<int>, KeyHash, std::equal_to<>> ints;
+    // Open batches; the transaction begins with the first and commits with the last.
+    int batchDepth = 0;
 };
 
 Store& S() {
@@ -45,6 +47,8 @@ Store& S() {
 
 void CloseDb() {
     Store& s = S();
+    if (s.db && s.batchDepth > 0) sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr);
+    s.batchDepth = 0;
     s.ints.clear();
     for (auto& [sql, stmt] : s.statements) sqlite3_finalize(stmt);
     s.statements.clear();
@@ -246,6 +250,23 @@ std::vector<std::string> Prefs::Keys() {
         keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0)));
     }
     return keys;
+}
+
+void Prefs::BeginBatch() {
+    Store& s = S();
+    if (s.batchDepth++ == 0) Exec(Db(), "BEGIN IMMEDIATE");
+}
+
+bool Prefs::EndBatch() {
+    Store& s = S();
+    if (s.batchDepth == 0 || --s.batchDepth > 0) return true;
+    sqlite3* db = Db();
+    if (sqlite3_get_autocommit(db)) return true;  // the BEGIN had failed: each write committed
+    if (Exec(db, "COMMIT")) return true;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    // The copies of the batch's ints were never stored.
+    s.ints.clear();
+    return false;
 }
 
 std::string DefaultDataDirectory() {

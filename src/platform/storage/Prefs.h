@@ -1,7 +1,8 @@
 #pragma once
 // Prefs: the key-value preference store (integers and texts by string key) that holds the
 // player profile and the session. Backed by one SQLite file; every write is its own committed
-// transaction, so a process killed at any moment loses nothing written before.
+// transaction (or joins the open batch's), so a process killed at any moment loses nothing
+// written before.
 //
 // Open picks the file; without Open, the store lives in memory (tests, and a desktop that could
 // not open its file). A file that SQLite reports as corrupt is renamed aside
@@ -36,6 +37,13 @@ public:
     static bool DeleteKey(std::string_view key);
     static bool DeleteAll();
     static std::vector<std::string> Keys();
+
+    // The writes between BeginBatch and the matching EndBatch are committed as one transaction
+    // when the outermost batch ends: a process killed before that keeps none of them, one
+    // killed after keeps all. Batches nest; an unmatched EndBatch does nothing. False (and one
+    // error logged) when the commit failed; the batch's writes are then rolled back.
+    static void BeginBatch();
+    static bool EndBatch();
 };
 
 // The folder for the player's data: $XDG_DATA_HOME/buspier, else ~/.local/share/buspier.

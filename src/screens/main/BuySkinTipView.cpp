@@ -86,9 +86,12 @@ void BuySkinTipView::OnClickBuy() {
     const int price = PublicConst::CarPrice[i];
     const int coins = PlayerInfoCtrl::GetCoinCount();
     if (coins >= price) {
-        PlayerInfoCtrl::SaveCoinCount(coins - price);
-        PlayerInfoCtrl::SaveSkinState(i, SkinState::IsUnlock);
-        PlayerInfoCtrl::SaveCurUseSkinIndex(i);
+        {
+            ProfileWrites together;  // paid, owned and worn, or none of it
+            PlayerInfoCtrl::SaveCoinCount(coins - price);
+            PlayerInfoCtrl::SaveSkinState(i, SkinState::IsUnlock);
+            PlayerInfoCtrl::SaveCurUseSkinIndex(i);
+        }
         CloudSaveNotices::Get().SaveCloudSaveNow("main_skin_purchase");
         if (GameLogic* logic = GameLogic::Instance()) {
             logic->SetBusSkin();

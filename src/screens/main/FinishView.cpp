@@ -84,7 +84,8 @@ void FinishView::Start() {
     curLevel = PlayerInfoCtrl::curLevel();
     Zintra::GameSdk::Behaviour(Zintra::GameEvents::MainGameLevelFinish(curLevel));
     ViewParts::SetPicture(midBg.Get(), "CollectIconImg/" + std::to_string(curLevel), false);
-    levelData = ConfigCtrl::GetLevelData(curLevel);
+    // Past the last shipped level the board replays an earlier one; so does its reward.
+    levelData = ConfigCtrl::GetLevelData(ConfigCtrl::ResolveLevelIndex(curLevel));
     if (!levelData)
         Log::Warning("FinishView: level reward config is missing, fallback reward count set to 0.");
     const std::string reward = std::to_string(Reward());

@@ -178,6 +178,7 @@ void GetItemView::Credit() {
 
 void GetItemView::CreditNow(const std::vector<Item>& items) {
     if (items.empty()) return;
+    ProfileWrites together;  // the whole reward, or none of it
     for (const Item& item : items) {
         const ItemType type = static_cast<ItemType>(item.itemType);
         PlayerInfoCtrl::SaveItemCount(type, PlayerInfoCtrl::GetItemCount(type) + item.itemCount);

@@ -84,6 +84,8 @@ void ItemBuyView::OnClickBuy() {
         TopLayerView::FloatingText("notEnoughScore");
         return;
     }
+    // Paid and granted (and used, when the callback uses it at once), or none of it.
+    ProfileWrites together;
     PlayerInfoCtrl::SaveCoinCount(coins - price);
     Zintra::GameSdk::Behaviour(Zintra::GameEvents::UseItemWithCoin(static_cast<int>(itemType)));
     Grant();

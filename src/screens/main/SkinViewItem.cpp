@@ -77,8 +77,11 @@ void SkinViewItem::OnClickBtn() {
         const int price = PublicConst::CarPrice[skinIndex];
         const int coins = PlayerInfoCtrl::GetCoinCount();
         if (coins >= price) {
-            PlayerInfoCtrl::SaveCoinCount(coins - price);
-            PlayerInfoCtrl::SaveSkinState(skinIndex, SkinState::IsUnlock);
+            {
+                ProfileWrites together;  // paid and owned, or neither
+                PlayerInfoCtrl::SaveCoinCount(coins - price);
+                PlayerInfoCtrl::SaveSkinState(skinIndex, SkinState::IsUnlock);
+            }
             Zintra::GameSdk::Behaviour(Zintra::GameEvents::UnlockMainGameSkin(skinIndex));
             Flush();
             if (StartView* start = StartView::Instance()) start->SetCoinInfo();

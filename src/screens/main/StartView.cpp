@@ -115,7 +115,7 @@ void StartView::Start() {
         const int level = std::max(0, PlayerInfoCtrl::GetSavedLevel());
         ViewParts::SetKeyText(levelText.Get(), CustomLanguageKey::LowerLevel,
                               std::to_string(level + 1));
-        const auto record = ConfigCtrl::GetLevelData(level);
+        const auto record = ConfigCtrl::GetLevelData(ConfigCtrl::ResolveLevelIndex(level));
         if (!record) Log::Warning("StartView: no level record for level {}", level);
         ViewParts::SetAtlasSprite(levelBtn.Get(), std::string(SpriteNamePre::StartBtnImg) +
                                                       (record ? record->difficult : ""));

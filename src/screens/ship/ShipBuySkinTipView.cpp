@@ -133,9 +133,12 @@ void ShipBuySkinTipView::OnClickBuy() {
         const int price = PublicConst::ShipPrice[static_cast<size_t>(skin)];
         const int coins = PlayerInfoCtrl::GetCoinCount();
         if (coins >= price) {
-            PlayerInfoCtrl::SaveCoinCount(coins - price);
-            PlayerInfoCtrl::SaveShipSkinState(skin, SkinState::IsUnlock);
-            PlayerInfoCtrl::SaveShipCurUseSkinIndex(skin);
+            {
+                ProfileWrites together;  // paid, owned and worn, or none of it
+                PlayerInfoCtrl::SaveCoinCount(coins - price);
+                PlayerInfoCtrl::SaveShipSkinState(skin, SkinState::IsUnlock);
+                PlayerInfoCtrl::SaveShipCurUseSkinIndex(skin);
+            }
             CloudSaveNotices::Get().SaveCloudSaveNow("ship_skin_purchase");
         }
     }

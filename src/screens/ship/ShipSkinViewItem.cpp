@@ -87,8 +87,11 @@ void ShipSkinViewItem::OnClickBtn() {
         const int price = PublicConst::ShipPrice[static_cast<size_t>(skinIndex)];
         const int coins = PlayerInfoCtrl::GetCoinCount();
         if (coins >= price) {
-            PlayerInfoCtrl::SaveCoinCount(coins - price);
-            PlayerInfoCtrl::SaveShipSkinState(skinIndex, SkinState::IsUnlock);
+            {
+                ProfileWrites together;  // paid and owned, or neither
+                PlayerInfoCtrl::SaveCoinCount(coins - price);
+                PlayerInfoCtrl::SaveShipSkinState(skinIndex, SkinState::IsUnlock);
+            }
             Zintra::GameSdk::Behaviour(Zintra::GameEvents::UnlockShipGameSkin(skinIndex));
             Flush();
             if (onChanged) onChanged(skinIndex);

@@ -117,6 +117,70 @@ TEST_F(PrefsTest, AKilledProcessLosesNothingItWrote) {
     EXPECT_EQ(Prefs::GetString("Last"), "written");
 }
 
+// A batch's writes land together: a process killed inside the batch (the inner one already
+// ended) keeps none of them, one killed after the outermost ended keeps all; writes before the
+// batch stay either way.
+TEST_F(PrefsTest, ABatchLandsWholeOrNotAtAllWhenTheProcessIsKilled) {
+    const struct {
+        const char* name;
+        bool batchEnded;
+    } cases[] = {{"killed inside the batch", false}, {"killed after the batch", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dir.File(std::string("batch-") + (c.batchEnded ? "1" : "0") + ".db");
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            if (Prefs::Open(file) != PrefsOpenResult::Opened) _exit(3);
+            Prefs::SetInt("Before", 1);
+            Prefs::BeginBatch();
+            Prefs::SetInt("Coins", 100);
+            Prefs::BeginBatch();
+            Prefs::SetInt("Skin", 1);
+            if (!Prefs::EndBatch()) _exit(4);
+            // Read back inside the batch, as the game does between its writes.
+            if (Prefs::GetInt("Skin") != 1 || Prefs::GetInt("Coins") != 100) _exit(5);
+            if (c.batchEnded && !Prefs::EndBatch()) _exit(6);
+            const char done = 'x';
+            if (write(pipeFds[1], &done, 1) != 1) _exit(7);
+            pause();  // wait to be killed
+            _exit(0);
+        }
+        close(pipeFds[1]);
+        char byte = 0;
+        ASSERT_EQ(read(pipeFds[0], &byte, 1), 1);
+        close(pipeFds[0]);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        ASSERT_EQ(Prefs::Open(file), PrefsOpenResult::Opened);
+        EXPECT_EQ(Prefs::GetInt("Before", -1), 1);
+        EXPECT_EQ(Prefs::GetInt("Coins", -1), c.batchEnded ? 100 : -1);
+        EXPECT_EQ(Prefs::GetInt("Skin", -1), c.batchEnded ? 1 : -1);
+        Prefs::Close();
+    }
+}
+
+// An unmatched end does nothing; writes after a finished batch commit one by one again.
+TEST_F(PrefsTest, AnUnmatchedBatchEndIsHarmless) {
+    const std::string file = dir.File("prefs.db");
+    ASSERT_EQ(Prefs::Open(file), PrefsOpenResult::Opened);
+    EXPECT_TRUE(Prefs::EndBatch());
+    Prefs::BeginBatch();
+    Prefs::SetInt("A", 1);
+    EXPECT_TRUE(Prefs::EndBatch());
+    Prefs::SetInt("B", 2);
+    ASSERT_EQ(Prefs::Open(file), PrefsOpenResult::Opened);
+    EXPECT_EQ(Prefs::GetInt("A"), 1);
+    EXPECT_EQ(Prefs::GetInt("B"), 2);
+    EXPECT_EQ(Logs().Count(LogLevel::Error), 0);
+}
+
 TEST_F(PrefsTest, ACorruptFileIsMovedAsideNotEmptied) {
     // The player's broken profile stays on disk for recovery; the game starts fresh and says so.
     const std::string file = dir.File("prefs.db");

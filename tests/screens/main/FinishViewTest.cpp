@@ -2,6 +2,8 @@
 
 #include "GameScreensFixture.h"
 #include "bus/GameLogic.h"
+#include "bus/GameScreens.h"
+#include "config/ConfigCtrl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -43,6 +45,25 @@ TEST_F(FinishViewTest, WinIsBookedBeforeAnyTap) {
     EXPECT_GT(view.Reward(), 0);
     EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 5);
     EXPECT_EQ(TextAt(kView + "CoinInfo/CoinCount"), "5");
+}
+
+// Past the last level the board replays one of the second half (20 fixture levels: the 21st is
+// the 11th again); the win pays that level's reward, and nothing is reported missing.
+TEST_F(FinishViewTest, AWinPastTheLastLevelPaysTheLevelItReplays) {
+    const int pastTheLast = 20;
+    StartLevel(pastTheLast);
+    // The board's own win opens the screen; here it opens at once, the level unplayed.
+    GameScreens::Get().OpenFinishView();
+    Driver().StepFrame();
+    ASSERT_NE(FinishView::Instance(), nullptr);
+    FinishView& view = *FinishView::Instance();
+    ASSERT_EQ(view.curLevel, pastTheLast);
+    const auto replayed = ConfigCtrl::GetLevelData(ConfigCtrl::ResolveLevelIndex(pastTheLast));
+    ASSERT_TRUE(replayed.has_value());
+    EXPECT_EQ(view.Reward(), replayed->coin);
+    EXPECT_GT(view.Reward(), 0);
+    EXPECT_EQ(Logs().Count(LogLevel::Error, "ConfigCtrl"), 0);
+    EXPECT_EQ(Logs().Count(LogLevel::Warning, "FinishView"), 0);
 }
 
 // Continue pays once (a second tap during the flight does nothing), the coins are released
