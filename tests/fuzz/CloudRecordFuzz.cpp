@@ -37,11 +37,10 @@ void WriteLanguageFiles() {
     }
 }
 
-// What the profile holds, as the record would carry it (the upload time aside).
-std::string ProfileText(A& adapter) {
-    GameCloudSaveData snapshot = adapter.BuildSnapshot();
+// A snapshot as text, without the time it was taken.
+std::string Text(GameCloudSaveData snapshot) {
     snapshot.saved_at = 0;
-    return adapter.Serialize(snapshot);
+    return A().Serialize(snapshot);
 }
 
 }  // namespace
@@ -88,9 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(ConfigCtrl::GetStringByKey("language") ==
                EnumName(PlayerInfoCtrl::GetLanguageType()));
 
-    const std::string once = ProfileText(adapter);
-    adapter.ApplySnapshot(adapter.Merge(adapter.BuildSnapshot(), adapter.Deserialize(text)));
-    FUZZ_CHECK(ProfileText(adapter) == once);
+    // The second sync starts from this profile, as the next launch's would.
+    const GameCloudSaveData synced = adapter.BuildSnapshot();
+    adapter.ApplySnapshot(adapter.Merge(synced, remote));
+    FUZZ_CHECK(Text(adapter.BuildSnapshot()) == Text(synced));
     FUZZ_CHECK(GoogleSdkRuntime::SuppressionDepth() == 0);
 
     // Released: the player's next change is reported again.
