@@ -46,12 +46,6 @@ std::optional<int> ParseNonNegative(std::string_view digits) {
     return v;
 }
 
-void AddToCount(ItemType type, int32_t amount) {
-    const int64_t total = static_cast<int64_t>(PlayerInfoCtrl::GetItemCount(type)) + amount;
-    PlayerInfoCtrl::SaveItemCount(
-        type, static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));
-}
-
 }  // namespace
 
 C::Kind KeltoRewardCatalog::KindOf(int id) {
@@ -134,7 +128,7 @@ bool KeltoRewardCatalog::ApplyRewardItem(int id, int32_t amount) {
     const int skin = SkinIndexOf(id);
     switch (kind) {
         case Kind::Item:
-            AddToCount(static_cast<ItemType>(id), amount);
+            PlayerInfoCtrl::AddItemCount(static_cast<ItemType>(id), amount);
             return true;
         case Kind::MainSkinInUse:
             PlayerInfoCtrl::SaveSkinState(skin, SkinState::IsUnlock);

@@ -16,7 +16,7 @@ public:
         for (const auto& [type, count] : reward) {
             if (count <= 0 || type < 0 || type >= static_cast<int>(ItemType::Max)) continue;
             const auto item = static_cast<ItemType>(type);
-            PlayerInfoCtrl::SaveItemCount(item, PlayerInfoCtrl::GetItemCount(item) + count);
+            PlayerInfoCtrl::AddItemCount(item, count);
             shown.emplace_back(type, count);
         }
         if (!shown.empty()) TopLayerView::FloatingItems(shown);

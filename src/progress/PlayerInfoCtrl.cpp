@@ -9,7 +9,9 @@
 #include "platform/storage/Prefs.h"
 #include "progress/ProfileStore.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -107,6 +109,14 @@ int PlayerInfoCtrl::GetItemCount(ItemType type) {
 
 void PlayerInfoCtrl::SaveItemCount(ItemType type, int count) {
     Store::SetMember(K::ItemCount, static_cast<int>(type), count);
+}
+
+void PlayerInfoCtrl::AddItemCount(ItemType type, int amount) {
+    // A wrapped sum would turn a large grant into a negative count, stored as 0: the player's
+    // whole stock lost.
+    const int64_t total = static_cast<int64_t>(GetItemCount(type)) + amount;
+    SaveItemCount(type,
+                  static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max())));
 }
 
 bool PlayerInfoCtrl::GetItemUnlocked(ItemType) {

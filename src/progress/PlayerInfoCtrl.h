@@ -73,6 +73,8 @@ public:
     // Items: counts never go below 0. Coin is ItemType::Coin ("ItemCount4").
     static int GetItemCount(ItemType type);
     static void SaveItemCount(ItemType type, int count);
+    // Adds `amount` (may be negative); the count stops at the largest int instead of wrapping.
+    static void AddItemCount(ItemType type, int amount);
     static int GetCoinCount() { return GetItemCount(ItemType::Coin); }
     static void SaveCoinCount(int count) { SaveItemCount(ItemType::Coin, count); }
     // Every item counts as unlocked; the stored flag only travels with the cloud save.

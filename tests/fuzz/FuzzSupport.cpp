@@ -3,6 +3,7 @@
 #include "game/GameComponents.h"
 #include "platform/core/StaticState.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Time.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +107,14 @@ void WriteResource(const std::string& relative, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) Fail("writing the fuzzed resource", __FILE__, __LINE__);
+}
+
+void PassTime(double seconds) {
+    HeadlessDriver& driver = Driver();
+    for (double passed = 0; passed < seconds; passed += TimeState::kMaxDeltaTime) {
+        driver.Clock().Advance(TimeState::kMaxDeltaTime);
+        driver.GetEngine().Frame(TimeState::kMaxDeltaTime);
+    }
 }
 
 int TakeErrors() {

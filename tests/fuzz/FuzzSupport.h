@@ -21,6 +21,9 @@ const std::string& Root();
 // Writes the input as the resource file `relative` ("Config/levelconfig.json"). A linked
 // folder on the way is first made a real folder of links, so a shipped file is never written.
 void WriteResource(const std::string& relative, std::string_view bytes);
+// Lets `seconds` of game time pass in the longest frames the engine takes, so what an input
+// started on a timer (a notice that hides itself) is over before the next input.
+void PassTime(double seconds);
 // Error lines logged since the last call.
 int TakeErrors();
 // The input as text.

@@ -15,27 +15,38 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace {
 
-// One record: key row, kind (even: text, odd: number), length, bytes.
+// One record: key row, kind (even: text, odd: number), length, bytes. Only the last record of
+// a key is stored: each write is a committed transaction of its own, and the ones a later
+// record overwrites are never read.
 void StoreRecords(const uint8_t* data, size_t size) {
+    struct Value {
+        bool text;
+        std::string bytes;
+    };
+    std::map<std::string, Value> last;
     size_t at = 0;
     while (at + 3 <= size) {
         const auto& row = ProfileSchemaRows::kRows[data[at] % ProfileSchemaRows::kRows.size()];
         const bool text = (data[at + 1] & 1) == 0;
         const size_t length = std::min<size_t>(data[at + 2], size - at - 3);
-        const std::string value(reinterpret_cast<const char*>(data + at + 3), length);
+        std::string value(reinterpret_cast<const char*>(data + at + 3), length);
         at += 3 + length;
         const std::string key =
             row.IsFamily() ? ProfileStore::KeyText(row.id, row.members ? row.members->min : 0)
                            : ProfileStore::KeyText(row.id);
-        if (text) {
-            (void)Prefs::SetString(key, value);
+        last[key] = Value{text, std::move(value)};
+    }
+    for (const auto& [key, value] : last) {
+        if (value.text) {
+            (void)Prefs::SetString(key, value.bytes);
         } else {
             int number = 0;
-            std::memcpy(&number, value.data(), std::min(value.size(), sizeof number));
+            std::memcpy(&number, value.bytes.data(), std::min(value.bytes.size(), sizeof number));
             (void)Prefs::SetInt(key, number);
         }
     }

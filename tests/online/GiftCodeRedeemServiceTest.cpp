@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -89,6 +90,22 @@ TEST_F(GiftCodeRedeemServiceTest, RewardMapAndSummaryKeepFirstAppearanceOrder) {
     EXPECT_EQ(GiftCodeRedeemService::BuildSummary(items, adapter),
               "Coinsx750, " + adapter.GetRewardDisplayName(0) + "x1, Bus Skinx1");
     EXPECT_EQ(GiftCodeRedeemService::BuildSummary({}, adapter), "");
+}
+
+TEST_F(GiftCodeRedeemServiceTest, AHugeGiftWithNoScreenFillsTheStockToTheTop) {
+    // With no reward screen installed the gift is credited at once; a count that would pass the
+    // largest int stops there instead of wrapping to a negative one stored as 0.
+    ASSERT_FALSE(RewardScreen::IsInstalled());
+    PlayerInfoCtrl::SaveCoinCount(420);
+    const Items items = GiftCodeRedeemService::ResolveRewards(
+        nlohmann::json::parse(R"({"reward":{"rewards":{"coin":2147483647,"buscolor":5}}})")
+            .at("reward"),
+        adapter);
+    ASSERT_EQ(items, (Items{{0, 5}, {4, 2147483647}}));
+    for (const GiftCodeRewardItem& item : items) adapter.ApplyReward(item);
+    adapter.OnRewardsApplied(items);
+    EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerInfoCtrl::GetItemCount(ItemType::BusColor), 5);
 }
 
 // Answers redemptions with a scripted result and records the cloud-save requests.

@@ -8,6 +8,7 @@
 #include "support/RecordingJournal.h"
 
 #include <functional>
+#include <limits>
 #include <set>
 
 namespace {
@@ -62,6 +63,26 @@ TEST_F(PlayerInfoCtrlTest, KeyFamiliesAndClamp) {
     EXPECT_EQ(Prefs::GetInt("ShipSkinIndexState8"), 1);
     PlayerInfoCtrl::SetShipMainDailyBoxGiftState(3, 1);
     EXPECT_EQ(Prefs::GetInt("ShipMainDailyBoxGiftState3"), 1);
+}
+
+TEST_F(PlayerInfoCtrlTest, AddedCountsSaturateInsteadOfWrapping) {
+    // A grant that would pass the largest count stops there; wrapped, it would have been stored
+    // as 0 and the player's whole stock lost. Taking more than there is leaves 0.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int before;
+        int added;
+        int after;
+    };
+    const Case cases[] = {
+        {420, 80, 500}, {420, kMax, kMax}, {kMax, 1, kMax}, {kMax - 1, 1, kMax}, {3, -5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.added));
+        PlayerInfoCtrl::SaveCoinCount(c.before);
+        PlayerInfoCtrl::AddItemCount(ItemType::Coin, c.added);
+        EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), c.after);
+    }
 }
 
 TEST_F(PlayerInfoCtrlTest, SettingsAreStoredInverted) {

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/templates/TemplateFields.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -41,10 +42,13 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& val
         Log::Error("AnimationClip: {}: a clip should be an object or a resource path", context);
         return nullptr;
     }
+    // Read through the template's typed readers: a member of the wrong kind (a number for the
+    // name, say) logs one line and keeps its default instead of throwing out of the loader.
+    TemplateFields fields(value, context);
     auto clip = std::make_shared<AnimationClip>();
-    clip->name = value.value("name", std::string());
+    clip->name = fields.String("name", "");
     const std::string where = context + ": clip " + clip->name;
-    const std::string wrap = value.value("wrapMode", std::string("Once"));
+    const std::string wrap = fields.String("wrapMode", "Once");
     if (wrap == "Loop")
         clip->wrapMode = WrapMode::Loop;
     else if (wrap == "PingPong")
@@ -56,9 +60,14 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& val
     float lastKey = 0;
     if (auto cs = value.find("curves"); cs != value.end() && cs->is_array()) {
         for (const auto& c : *cs) {
+            if (!c.is_object()) {
+                Log::Error("AnimationClip: {}: a curve should be an object", where);
+                continue;
+            }
+            TemplateFields curveFields(c, where);
             Curve curve;
-            curve.path = c.value("path", std::string());
-            curve.property = c.value("property", std::string());
+            curve.path = curveFields.String("path", "");
+            curve.property = curveFields.String("property", "");
             if (!KnownProperties().count(curve.property)) {
                 Log::Error("AnimationClip: {}: unknown property \"{}\"", where, curve.property);
                 continue;
@@ -99,7 +108,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& val
             clip->events.push_back({e["time"].get<float>(), e["handler"].get<std::string>()});
         }
     }
-    clip->length = value.value("length", lastKey);
+    clip->length = fields.Float("length", lastKey);
     return clip;
 }
 

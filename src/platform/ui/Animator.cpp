@@ -150,8 +150,10 @@ void Animator::Load(TemplateFields& fields) {
                 Log::Error("Animator: {}: a state needs a name", where);
                 continue;
             }
-            states.push_back({s.value("name", std::string()),
-                              clipNamed(s.value("clip", std::string())), s.value("speed", 1.0f)});
+            TemplateFields state(s, where);
+            const std::string name = state.String("name", "");
+            const std::string clip = state.String("clip", "");
+            states.push_back({name, clipNamed(clip), state.Float("speed", 1.0f)});
         }
     }
     if (const nlohmann::json* map = fields.Raw("parameters"); map && map->is_object()) {
@@ -180,16 +182,22 @@ void Animator::Load(TemplateFields& fields) {
     if (const nlohmann::json* list = fields.Raw("transitions"); list && list->is_array()) {
         for (const auto& t : *list) {
             if (!t.is_object()) continue;
+            TemplateFields transition(t, where);
             Transition tr;
-            tr.from = t.value("from", std::string("Any"));
-            tr.to = t.value("to", std::string());
-            tr.hasExitTime = t.value("hasExitTime", false);
-            tr.exitTime = t.value("exitTime", 1.0f);
+            tr.from = transition.String("from", "Any");
+            tr.to = transition.String("to", "");
+            tr.hasExitTime = transition.Bool("hasExitTime", false);
+            tr.exitTime = transition.Float("exitTime", 1.0f);
             if (auto cs = t.find("conditions"); cs != t.end() && cs->is_array()) {
                 for (const auto& c : *cs) {
-                    tr.conditions.push_back({c.value("param", std::string()),
-                                             c.value("mode", std::string("Trigger")),
-                                             c.value("value", 0.0f)});
+                    if (!c.is_object()) {
+                        Log::Error("Animator: {}: a condition should be an object", where);
+                        continue;
+                    }
+                    TemplateFields condition(c, where);
+                    const std::string param = condition.String("param", "");
+                    const std::string mode = condition.String("mode", "Trigger");
+                    tr.conditions.push_back({param, mode, condition.Float("value", 0.0f)});
                 }
             }
             if (!StateNamed(tr.to)) {

@@ -181,7 +181,7 @@ void GetItemView::CreditNow(const std::vector<Item>& items) {
     ProfileWrites together;  // the whole reward, or none of it
     for (const Item& item : items) {
         const ItemType type = static_cast<ItemType>(item.itemType);
-        PlayerInfoCtrl::SaveItemCount(type, PlayerInfoCtrl::GetItemCount(type) + item.itemCount);
+        PlayerInfoCtrl::AddItemCount(type, item.itemCount);
     }
     CloudSaveNotices::Get().SaveCloudSaveNow("reward_view_claim");
     if (StartView* start = StartView::Instance()) start->SetCoinInfo();

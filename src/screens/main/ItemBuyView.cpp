@@ -97,7 +97,7 @@ void ItemBuyView::OnClickVideo() {
 }
 
 void ItemBuyView::Grant() {
-    PlayerInfoCtrl::SaveItemCount(itemType, PlayerInfoCtrl::GetItemCount(itemType) + 1);
+    PlayerInfoCtrl::AddItemCount(itemType, 1);
     CloudSaveNotices::Get().SaveCloudSaveNow("item_purchase_reward");
     // Taken out first: the callback may open this dialog again.
     std::function<void()> callback = std::move(CallbackAction());

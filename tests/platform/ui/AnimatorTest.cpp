@@ -107,4 +107,43 @@ TEST_F(AnimatorTest, BadCurvesAreSkipped) {
     clip->Sample(*o, 1);
     EXPECT_FLOAT_EQ(img.Color().a, 0.5f);
 }
+// Members of the wrong kind anywhere in an animator (a number where a curve, a name or a
+// condition belongs) are reported and read as their defaults; the template still loads.
+TEST_F(AnimatorTest, MembersOfTheWrongKindAreReportedNotThrown) {
+    struct Case {
+        const char* scenario;
+        const char* animator;
+    };
+    const Case cases[] = {
+        {"a curve that is a number", R"("clips": [{"name": "Idle", "curves": [5]}])"},
+        {"a clip name that is a number", R"("clips": [{"name": 7, "curves": []}])"},
+        {"a wrap mode that is a list", R"("clips": [{"name": "Idle", "wrapMode": []}])"},
+        {"a length that is a text", R"("clips": [{"name": "Idle", "length": "long"}])"},
+        {"a curve path that is a number",
+         R"("clips": [{"name": "Idle", "curves": [{"path": 1, "property": "scale", "keys": [[0, 1]]}]}])"},
+        {"a state whose name and clip are numbers", R"("states": [{"name": 3, "clip": 4}])"},
+        {"a state speed that is a text",
+         R"("clips": [{"name": "Idle"}], "states": [{"name": "Idle", "clip": "Idle", "speed": "fast"}])"},
+        {"a transition target that is a number",
+         R"("clips": [{"name": "Idle"}], "states": [{"name": "Idle", "clip": "Idle"}],
+            "transitions": [{"from": "Idle", "to": 1, "hasExitTime": "yes"}])"},
+        {"a condition that is a number, one whose value is a text",
+         R"("clips": [{"name": "Idle"}], "states": [{"name": "Idle", "clip": "Idle"}],
+            "parameters": {"Open": "trigger"},
+            "transitions": [{"from": "Any", "to": "Idle", "exitTime": [],
+                             "conditions": [2, {"param": "Open", "value": "x"}]}])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        const int before = Logs().Count(LogLevel::Error);
+        const std::string text =
+            std::string(R"({"name": "Btn", "components": [{"type": "Animator", )") + c.animator +
+            "}]}";
+        GameObject* o = TemplateLoaderInstantiate(nlohmann::json::parse(text));
+        ASSERT_NE(o, nullptr);
+        EXPECT_GE(Logs().Count(LogLevel::Error) - before, 1);
+        Driver().StepFrame();
+        GameObject::Destroy(o);
+    }
+}
 }  // namespace

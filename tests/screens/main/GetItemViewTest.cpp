@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 const std::string kView = "Canvas/GetItemView/";
 
@@ -56,6 +58,16 @@ TEST_F(GetItemViewTest, CoinsAreCreditedOnlyOnLanding) {
     EXPECT_EQ(group->ChildCount(), 6);
     Driver().StepSeconds(1);
     EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), 260);
+}
+
+// Coins landing on a stock near the largest count fill it to the top rather than wrapping it
+// round to a negative count, which would be stored as 0.
+TEST_F(GetItemViewTest, ALandingNeverWrapsTheCount) {
+    PlayerInfoCtrl::SaveCoinCount(std::numeric_limits<int>::max() - 5);
+    GetItemView::OpenView();
+    GetItemView::SetItems({Item(4, 250)}, {start});
+    Driver().StepSeconds(1.1);
+    EXPECT_EQ(PlayerInfoCtrl::GetCoinCount(), std::numeric_limits<int>::max());
 }
 
 // Items and coins together: the first flight to land credits the whole reward, once; each
