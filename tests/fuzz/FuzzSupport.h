@@ -4,6 +4,7 @@
 // file of its own; a log sink that counts error lines; and the check that turns a broken
 // promise into a crash libFuzzer keeps (with the input that caused it).
 // Each fuzz program is single-threaded; none of this is for the game itself.
+#include "platform/log/Log.h"
 #include "platform/loop/HeadlessDriver.h"
 
 #include <cstddef>
@@ -12,6 +13,10 @@
 #include <string_view>
 
 namespace Fuzz {
+
+// Bad input is all a fuzzer feeds, so the warnings about it would fill the disk (gigabytes an
+// hour for the position texts) and cost more than the parsing; every program starts silent.
+inline const bool quietStderr = (Log::SetStderrEnabled(false), true);
 
 // The engine. With `shipped`, the private folder starts as links to every shipped resource (for
 // programs that load scenes); without, it starts empty. Only the first call decides.
