@@ -1,5 +1,6 @@
 #include "platform/render/text/TtfTextMeasurer.h"
 
+#include "platform/render/DriverLeakScope.h"
 #include "platform/render/text/TextService.h"
 #include "support/EngineFixture.h"
 
@@ -10,6 +11,7 @@
 namespace {
 class TtfTextMeasurerTest : public EngineFixture {
 protected:
+    DriverLeakScope leakScope;  // fontconfig keeps a few bytes of its own for the process
     void SetUp() override {
         if (!text.Init()) GTEST_SKIP() << "no fonts on this machine";
     }
