@@ -37,7 +37,9 @@ void ResourceCache::Keep(Table<T>& table, std::string_view path, const std::shar
     table.insert_or_assign(std::string(path), Entry<T>{value, ++asks});
 }
 
-void ResourceCache::Trim() { TrimTo(keptUnused); }
+void ResourceCache::Trim() {
+    TrimTo(keptUnused);
+}
 
 void ResourceCache::TrimTo(size_t limit) {
     if (templates.size() + sprites.size() + clips.size() <= limit) return;

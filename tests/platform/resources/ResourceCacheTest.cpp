@@ -68,10 +68,14 @@ TEST_F(ResourceCacheTest, UnheldEntriesBeyondTheBoundGoLeastRecentlyAskedFirst) 
     const Case cases[] = {
         {"the oldest goes", 2, {"t0", "t1", "t2"}, {"t1", "t2"}},
         {"asking again makes an entry young", 2, {"t0", "t1", "t0", "t2"}, {"t0", "t2"}},
-        {"pictures, sounds and templates share the bound", 2, {"sprite", "clip", "t0"},
+        {"pictures, sounds and templates share the bound",
+         2,
+         {"sprite", "clip", "t0"},
          {"clip", "t0"}},
         {"a hit on a picture keeps it", 2, {"sprite", "clip", "sprite", "t0"}, {"sprite", "t0"}},
-        {"within the bound all stay", 4, {"t0", "sprite", "t1", "clip"},
+        {"within the bound all stay",
+         4,
+         {"t0", "sprite", "t1", "clip"},
          {"clip", "sprite", "t0", "t1"}},
         {"no bound keeps only the one just handed out", 0, {"t0", "sprite", "clip"}, {"clip"}},
     };
