@@ -4,6 +4,7 @@
 
 #include "bridge/FileEventJournal.h"
 #include "config/ConfigCtrl.h"
+#include "config/FontLanguage.h"
 #include "game/GameComponents.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/host/AppLifecycle.h"
@@ -28,14 +29,6 @@
 
 namespace {
 constexpr const char* kBootScene = "Boot";
-
-// The text service's language code for the game's language (which CJK face Han text uses).
-const char* LanguageCode(LocalizationType type) {
-    static const char* const codes[] = {"en", "zh", "ja", "ko", "id", "es",
-                                        "fr", "ar", "pt", "de", "it"};
-    const int i = static_cast<int>(type);
-    return i >= 0 && i < 11 ? codes[i] : "en";
-}
 
 int Run(const LaunchOptions& options) {
     std::unique_ptr<FileLogSink> fileLog;
@@ -114,14 +107,14 @@ int Run(const LaunchOptions& options) {
             const int next = (static_cast<int>(PlayerInfoCtrl::GetLanguageType()) + 1) %
                              kLocalizationCount;
             LanguageView::Choose(static_cast<LocalizationType>(next));
-            Log::Info("main: language {}", LanguageCode(static_cast<LocalizationType>(next)));
+            Log::Info("main: language {}", FontLanguageCode(static_cast<LocalizationType>(next)));
         }
         // Escape and the Android back key: one press each, before the frame that shows it.
         for (int n = window.TakeBackPresses(); n > 0; --n) BackKey::Press();
         const double now = engine.GetClock().MonotonicSeconds();
         engine.Frame(frame == 1 ? 1.0 / 60.0 : now - last);
         last = now;
-        text.SetLanguage(LanguageCode(ConfigCtrl::curLocalizationType));
+        text.SetLanguage(FontLanguageCode(ConfigCtrl::curLocalizationType));
         window.Render(engine, renderer);
         if (!options.screenshot.empty() && frame == options.afterFrames) {
             const bool written = window.Screenshot(options.screenshot);

@@ -33,6 +33,7 @@
 #include "support/TapUi.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 // The fixture levels the bot plays, in the order of their index; those after them are made
@@ -105,15 +106,21 @@ LongSession::~LongSession() {
 }
 
 void LongSession::Timed(const HeadlessDriver::FrameReport& r) {
+    double seconds = r.realSeconds;
+    if (options.draw) {
+        const auto start = std::chrono::steady_clock::now();
+        options.draw(driver->GetEngine());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     if (r.loadedScene) {
-        loadFrames.Add(r.realSeconds);
+        loadFrames[SceneManager::ActiveSceneName()].Add(seconds);
         return;
     }
-    frames.Add(r.realSeconds);
+    frames.Add(seconds);
     constexpr size_t kKept = 5;
-    if (slowest.size() == kKept && r.realSeconds <= slowest.back().seconds) return;
+    if (slowest.size() == kKept && seconds <= slowest.back().seconds) return;
     if (slowest.size() == kKept) slowest.pop_back();
-    SlowFrame f{r.realSeconds, played + 1, SceneManager::ActiveSceneName()};
+    SlowFrame f{seconds, r.realSeconds, played + 1, SceneManager::ActiveSceneName()};
     slowest.insert(
         std::upper_bound(slowest.begin(), slowest.end(), f,
                          [](const auto& a, const auto& b) { return a.seconds > b.seconds; }),

@@ -1,11 +1,11 @@
 #pragma once
-// LongSession: one process playing level after level through the real scenes, headless, as a
-// player would over a long evening: the start screen's settings and language page (a new
-// language every level), the skin page, then a main-mode level played by BusBot to its finish
-// screen, or lost (some fixture levels are beyond it) and given up from the fail screen,
-// or a ship-mode day opened from the start screen's daily button and won with the level
-// checker's taps through ShipBot, its win screen and crystal screens tapped through. Modes
-// alternate. After each level, back on the start screen with nothing open over it, the
+// LongSession: one process playing level after level through the real scenes, headless or
+// drawn, as a player would over a long evening: the start screen's settings and language page
+// (a new language every level), the skin page, then a main-mode level played by BusBot to its
+// finish screen, or lost (some fixture levels are beyond it) and given up from the fail
+// screen, or a ship-mode day opened from the start screen's daily button and won with the
+// level checker's taps through ShipBot, its win screen and crystal screens tapped through.
+// Modes alternate. After each level, back on the start screen with nothing open over it, the
 // session takes a sample (SessionProbe); every frame's real time is measured.
 // Owns its engine and its resources folder; one at a time, main thread.
 #include "SessionProbe.h"
@@ -13,6 +13,7 @@
 #include "platform/loop/HeadlessDriver.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     struct Options {
         std::string mainLevelsConfig;  // folder with the main-mode levelconfig.json and Levels/
         double frameSeconds = 1.0 / 60.0;
+        // Draws each frame once the engine ran it, inside the frame's timing, as the desktop
+        // game's loop does; null plays headless.
+        std::function<void(Engine&)> draw;
     };
     explicit LongSession(Options options);
     ~LongSession();
@@ -35,9 +39,10 @@ public:
     bool PlayLevel();
     int LevelsPlayed() const { return played; }
     const std::vector<SessionSample>& Samples() const { return samples; }
-    // Real time of every frame so far; the frames that loaded a scene apart.
+    // Real time of every frame so far; the frames that loaded a scene apart, by the scene
+    // they loaded.
     const FrameTimes& PlayFrames() const { return frames; }
-    const FrameTimes& SceneLoadFrames() const { return loadFrames; }
+    const std::map<std::string, FrameTimes>& SceneLoadFrames() const { return loadFrames; }
     const std::string& Error() const { return error; }
     struct Outcomes {
         int mainWon = 0, mainGivenUp = 0, shipWon = 0;
@@ -46,7 +51,8 @@ public:
     // The slowest frames without a scene load, slowest first, with where they happened.
     struct SlowFrame {
         double seconds = 0;
-        int level = 0;  // the level being played
+        double engineSeconds = 0;  // of those, the engine's frame before the drawing
+        int level = 0;             // the level being played
         std::string scene;
     };
     const std::vector<SlowFrame>& SlowestFrames() const { return slowest; }
@@ -72,7 +78,8 @@ private:
     std::unique_ptr<ResourcesRoot> root;
     std::unique_ptr<HeadlessDriver> driver;
     std::vector<SessionSample> samples;
-    FrameTimes frames, loadFrames;
+    FrameTimes frames;
+    std::map<std::string, FrameTimes> loadFrames;
     std::vector<SlowFrame> slowest;
     std::string error;
     int played = 0;

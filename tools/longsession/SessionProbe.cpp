@@ -61,7 +61,7 @@ SessionSample ProbeSession() {
 
 std::string DescribeSample(const SessionSample& s) {
     return fmt::format(
-        "level {}: rss {:.1f} MB heap {:.1f} MB objects {} components {} routines {} "
+        "level {}: rss {:.2f} MB heap {:.2f} MB objects {} components {} routines {} "
         "resources {} (cached {}) fds {}",
         s.level, s.rssMb, s.heapMb, s.objects, s.components, s.routines, s.resources, s.cached,
         s.fds);

@@ -1,16 +1,22 @@
 // buspier-longsession: plays level after level of both modes in one process through the real
 // scenes, headless, and says whether anything piles up. Prints a sample per level, then how
 // the levels ended, the memory at level M and at the end, the frame times, and the verdicts.
-//   buspier-longsession [--levels N] [--warmup W] [--memory-from M] [--rules counts|all]
+//   buspier-longsession [--levels N] [--warmup W] [--memory-from M] [--rules counts|all] [--draw]
 // --levels: levels to play (200). --warmup: levels after which the counts must stop growing
 // (30: one round of the main levels, by when the sound players have met their busiest
 // moment). --memory-from: the level whose memory the last is held against (20). --rules: what
 // fails the run: the counts alone, or also memory within 5 % and no frame slower than three
-// times the median (all, the default).
+// times the median (all, the default). --draw: every frame is drawn as the desktop game draws
+// it, through the real renderers and fonts into an offscreen 768 x 1425 context (run it under
+// SDL_VIDEODRIVER=offscreen), and its time is the engine frame, the drawing and the wait for the
+// GPU together; without it the frames are the engine's alone.
 // Exit status: 0 when the rules hold, 1 when one does not, 2 when the session got stuck (or
 // the command line is wrong).
 #include "LongSession.h"
 #include "SessionRules.h"
+#include "config/ConfigCtrl.h"
+#include "config/FontLanguage.h"
+#include "support/OffscreenShots.h"
 
 #include <fmt/format.h>
 
@@ -19,10 +25,13 @@
 #include <string>
 
 namespace {
+// The desktop game's window.
+constexpr int kDrawWidth = 768, kDrawHeight = 1425;
+
 int Usage() {
     std::fputs(
         "usage: buspier-longsession [--levels N] [--warmup W] [--memory-from M] "
-        "[--rules counts|all]\n",
+        "[--rules counts|all] [--draw]\n",
         stderr);
     return 2;
 }
@@ -38,9 +47,13 @@ void PrintFrames(const char* what, const FrameSummary& f) {
 
 int main(int argc, char** argv) {
     int levels = 200, warmup = 30, memoryFrom = 20;
-    bool allRules = true;
+    bool allRules = true, draw = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--draw") {
+            draw = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         const std::string value = argv[++i];
         if (arg == "--levels") {
@@ -57,7 +70,22 @@ int main(int argc, char** argv) {
     }
     if (warmup < 1 || levels <= warmup || memoryFrom < 1 || memoryFrom > levels) return Usage();
 
-    LongSession session({BUSPIER_MAIN_LEVELS});
+    // The renderers outlive the session's engine: they are its text measurer until they end.
+    OffscreenShots shots;
+    LongSession::Options options;
+    options.mainLevelsConfig = BUSPIER_MAIN_LEVELS;
+    if (draw) {
+        if (const std::string why = shots.Open(kDrawWidth, kDrawHeight); !why.empty()) {
+            fmt::print(stderr, "cannot draw: {}\n", why);
+            return 2;
+        }
+        options.draw = [&shots](Engine& engine) {
+            shots.SetFontLanguage(FontLanguageCode(ConfigCtrl::curLocalizationType));
+            shots.Draw(engine);
+            shots.Context().Finish();
+        };
+    }
+    LongSession session(options);
     while (session.LevelsPlayed() < levels) {
         if (!session.PlayLevel()) {
             fmt::print(stderr, "stuck: {}\n", session.Error());
@@ -74,11 +102,12 @@ int main(int argc, char** argv) {
     fmt::print("after {}\nafter {}\n", DescribeSample(samples[static_cast<size_t>(memoryFrom) - 1]),
                DescribeSample(samples.back()));
     const FrameSummary play = session.PlayFrames().Summary();
-    const FrameSummary loads = session.SceneLoadFrames().Summary();
-    PrintFrames("frames without a scene load", play);
-    PrintFrames("frames that loaded a scene", loads);
+    PrintFrames(draw ? "drawn frames without a scene load" : "frames without a scene load", play);
+    for (const auto& [scene, frames] : session.SceneLoadFrames())
+        PrintFrames(fmt::format("frames that loaded {}", scene).c_str(), frames.Summary());
     for (const LongSession::SlowFrame& f : session.SlowestFrames())
-        fmt::print("  slow frame: {:.3f} ms in level {} ({})\n", f.seconds * 1e3, f.level, f.scene);
+        fmt::print("  slow frame: {:.3f} ms (engine {:.3f} ms) in level {} ({})\n", f.seconds * 1e3,
+                   f.engineSeconds * 1e3, f.level, f.scene);
 
     std::vector<std::string> faults = CountGrowth(samples, warmup);
     if (allRules) {

@@ -95,6 +95,8 @@ bool Engine::LoadSceneNow(const std::string& name) {
     activeScene = std::make_unique<Scene>(name);
     ++sceneLoads;
     TemplateLoader::InstantiateScene(*doc, *activeScene, path);
+    // What only the old scene held is let go now; the cache keeps the bound's worth of it.
+    resources->Trim();
     return true;
 }
 

@@ -7,12 +7,61 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
-ResourceCache::ResourceCache(std::string r) : root(std::move(r)) {}
+// Enough that the start screen and both puzzles' scenes find their files still parsed when a
+// player goes back and forth (fewer makes each puzzle's load read files again), and far
+// fewer than the game ships, which a long evening would otherwise all keep.
+const size_t ResourceCache::kDefaultKeptUnused = 192;
+
+ResourceCache::ResourceCache(std::string r, size_t kept) : root(std::move(r)), keptUnused(kept) {}
+
+template <class T>
+std::shared_ptr<T> ResourceCache::Find(Table<T>& table, std::string_view path) {
+    auto it = table.find(path);
+    if (it == table.end()) return nullptr;
+    it->second.lastAsked = ++asks;
+    return it->second.value;
+}
+
+template <class T>
+void ResourceCache::Keep(Table<T>& table, std::string_view path, const std::shared_ptr<T>& value) {
+    // The new entry is the youngest and about to be handed out, so room is made for it first.
+    TrimTo(keptUnused > 0 ? keptUnused - 1 : 0);
+    table.insert_or_assign(std::string(path), Entry<T>{value, ++asks});
+}
+
+void ResourceCache::Trim() {
+    TrimTo(keptUnused);
+}
+
+void ResourceCache::TrimTo(size_t limit) {
+    if (templates.size() + sprites.size() + clips.size() <= limit) return;
+    struct Unused {
+        unsigned long long lastAsked;
+        std::function<void()> drop;
+    };
+    std::vector<Unused> unused;
+    auto collect = [&](auto& table) {
+        for (auto it = table.begin(); it != table.end(); ++it)
+            if (it->second.value.use_count() == 1)
+                unused.push_back({it->second.lastAsked, [&table, it] { table.erase(it); }});
+    };
+    collect(templates);
+    collect(sprites);
+    collect(clips);
+    if (unused.size() <= limit) return;
+    const auto oldestKept = unused.end() - static_cast<std::ptrdiff_t>(limit);
+    std::nth_element(unused.begin(), oldestKept, unused.end(),
+                     [](const Unused& a, const Unused& b) { return a.lastAsked < b.lastAsked; });
+    for (auto it = unused.begin(); it != oldestKept; ++it) it->drop();
+}
 
 std::optional<fs::path> ResourceCache::FindFile(std::string_view path,
                                                 std::initializer_list<const char*> extensions) const {
@@ -60,11 +109,11 @@ std::optional<nlohmann::json> ResourceCache::LoadJson(std::string_view path) con
 }
 
 std::shared_ptr<const nlohmann::json> ResourceCache::LoadTemplate(std::string_view path) {
-    if (auto it = templates.find(path); it != templates.end()) return it->second;
+    if (auto cached = Find(templates, path)) return cached;
     std::optional<nlohmann::json> doc = LoadJson(path);
     if (!doc) return nullptr;  // not cached: a fixed file is picked up on the next try
     auto shared = std::make_shared<const nlohmann::json>(std::move(*doc));
-    templates.emplace(std::string(path), shared);
+    Keep(templates, path, shared);
     return shared;
 }
 
@@ -72,7 +121,7 @@ ResourceCache::Counts ResourceCache::CachedCounts() const {
     Counts c;
     auto add = [&c](const auto& cache) {
         c.cached += cache.size();
-        for (const auto& entry : cache) c.inUse += entry.second.use_count() > 1 ? 1 : 0;
+        for (const auto& entry : cache) c.inUse += entry.second.value.use_count() > 1 ? 1 : 0;
     };
     add(templates);
     add(sprites);
@@ -81,7 +130,7 @@ ResourceCache::Counts ResourceCache::CachedCounts() const {
 }
 
 std::shared_ptr<Sprite> ResourceCache::LoadSprite(std::string_view path) {
-    if (auto it = sprites.find(path); it != sprites.end()) return it->second;
+    if (auto cached = Find(sprites, path)) return cached;
     auto file = FindFile(path, {".png"});
     if (!file) return nullptr;
     auto sprite = std::make_shared<Sprite>();
@@ -112,16 +161,16 @@ std::shared_ptr<Sprite> ResourceCache::LoadSprite(std::string_view path) {
             Log::Error("Resources: sprite settings {} are malformed", meta.string());
         }
     }
-    sprites.emplace(std::string(path), sprite);
+    Keep(sprites, path, sprite);
     return sprite;
 }
 
 std::shared_ptr<AudioClip> ResourceCache::LoadAudioClip(std::string_view path) {
-    if (auto it = clips.find(path); it != clips.end()) return it->second;
+    if (auto cached = Find(clips, path)) return cached;
     auto file = FindFile(path, {".ogg", ".wav"});
     if (!file) return nullptr;
     auto clip = std::make_shared<AudioClip>(AudioClip{std::string(path), file->string()});
-    clips.emplace(std::string(path), clip);
+    Keep(clips, path, clip);
     return clip;
 }
 

@@ -35,7 +35,10 @@ struct AudioClip {
 
 class ResourceCache {
 public:
-    explicit ResourceCache(std::string root);
+    // Entries nobody else holds are kept for a later ask up to `keptUnused` of them, the most
+    // recently asked for; what is held elsewhere always stays.
+    static const size_t kDefaultKeptUnused;
+    explicit ResourceCache(std::string root, size_t keptUnused = kDefaultKeptUnused);
 
     const std::string& Root() const { return root; }
     // The file behind a resource path: the first of `extensions` that exists.
@@ -49,19 +52,36 @@ public:
     std::shared_ptr<const nlohmann::json> LoadTemplate(std::string_view path);
     std::shared_ptr<Sprite> LoadSprite(std::string_view path);
     std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
-    // The caches grow with every new file read and never shrink; what matters over a long run
-    // is how many entries something outside the cache still holds.
+    // Drops the entries nobody else holds beyond the bound, the least recently asked for
+    // first. Each new entry trims before it is kept; so does a scene load, once the old scene
+    // let go of its own.
+    void Trim();
     struct Counts {
-        size_t cached = 0;  // templates, sprites and clips read so far
+        size_t cached = 0;  // templates, sprites and clips kept
         size_t inUse = 0;   // of those, the ones held elsewhere too
     };
     Counts CachedCounts() const;
 
 private:
+    template <class T>
+    struct Entry {
+        std::shared_ptr<T> value;
+        unsigned long long lastAsked = 0;
+    };
+    template <class T>
+    using Table = std::map<std::string, Entry<T>, std::less<>>;
+    template <class T>
+    std::shared_ptr<T> Find(Table<T>& table, std::string_view path);
+    template <class T>
+    void Keep(Table<T>& table, std::string_view path, const std::shared_ptr<T>& value);
+    void TrimTo(size_t unheldLimit);
+
     std::string root;
-    std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> templates;
-    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
-    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+    size_t keptUnused;
+    unsigned long long asks = 0;
+    Table<const nlohmann::json> templates;
+    Table<Sprite> sprites;
+    Table<AudioClip> clips;
 };
 
 // Static face over the current engine's cache.
