@@ -13,13 +13,20 @@ GlUiAtlas::~GlUiAtlas() {
 }
 
 void GlUiAtlas::Reset() {
+    ++resets;
     entries.clear();
     outlines.clear();
     shelfX = shelfY = shelfHeight = 0;
 }
 
+bool GlUiAtlas::Fits(int w, int h) const {
+    if (w + kPad > kSize || h + kPad > kSize) return false;
+    // Where Place would put it: on this shelf, or on a new one below.
+    const int y = shelfX + w + kPad <= kSize ? shelfY : shelfY + shelfHeight + kPad;
+    return y + h + kPad <= kSize;
+}
+
 bool GlUiAtlas::Place(int w, int h, glm::ivec2& at) {
-    constexpr int kPad = 2;
     if (w + kPad > kSize || h + kPad > kSize) return false;
     if (shelfX + w + kPad > kSize) {
         shelfY += shelfHeight + kPad;
@@ -46,10 +53,27 @@ void GlUiAtlas::EnsureTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-bool GlUiAtlas::Upload(int w, int h, const std::vector<uint8_t>& rgba, Entry& e) {
+void GlUiAtlas::BeginFrame() {
+    const bool hadToDecline = declined;
+    declined = false;
+    ++frame;
+    if (!hadToDecline) return;
+    auto stale = [&](const auto& map) {
+        for (const auto& [key, e] : map)
+            if (e.lastFrame + 1 < frame) return true;
+        return false;
+    };
+    if (stale(entries) || stale(outlines)) Reset();
+}
+
+bool GlUiAtlas::Upload(int w, int h, const std::vector<uint8_t>& rgba, Entry& e, bool mayReset) {
     EnsureTexture();
     glm::ivec2 at;
     if (!Place(w, h, at)) {
+        if (!mayReset) {
+            declined = true;
+            return false;
+        }
         // Full: start over. Quads already batched from the old places are drawn first; GL
         // draws them with the texture as it was when they were issued.
         if (beforeReset) beforeReset();
@@ -64,6 +88,7 @@ bool GlUiAtlas::Upload(int w, int h, const std::vector<uint8_t>& rgba, Entry& e)
     // rather than into a neighbour.
     e.uv0 = glm::vec2(at) / static_cast<float>(kSize);
     e.uv1 = glm::vec2(at + e.size) / static_cast<float>(kSize);
+    e.lastFrame = frame;
     return true;
 }
 
@@ -73,14 +98,14 @@ bool GlUiAtlas::UploadCoverage(const TextBitmap& bitmap, Entry& e) {
     for (size_t i = 0; i < bitmap.alpha.size(); ++i) {
         rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4 + 3] = bitmap.alpha[i];
     }
-    return Upload(bitmap.width, bitmap.height, rgba, e);
+    return Upload(bitmap.width, bitmap.height, rgba, e, /*mayReset=*/true);
 }
 
 const GlUiAtlas::Entry& GlUiAtlas::Get(TextService& text, const std::string& utf8, int pixelSize,
                                        bool bold, bool italic, bool alignRight) {
     static const Entry kNone;
     const auto key = std::make_tuple(utf8, pixelSize, bold, italic, alignRight);
-    if (auto it = entries.find(key); it != entries.end()) return it->second;
+    if (auto it = entries.find(key); it != entries.end()) return Used(it->second);
     Entry e;
     if (!UploadCoverage(text.Render(utf8, pixelSize, bold, italic, alignRight), e)) return kNone;
     return entries.emplace(key, e).first->second;
@@ -96,7 +121,7 @@ const GlUiAtlas::Entry& GlUiAtlas::GetOutline(TextService& text, const std::stri
         packed[i * 2 + 1] = offsets[i].y;
     }
     const auto key = std::make_tuple(utf8, pixelSize, bold, italic, packed);
-    if (auto it = outlines.find(key); it != outlines.end()) return it->second;
+    if (auto it = outlines.find(key); it != outlines.end()) return Used(it->second);
     const OutlineBitmap outline = BuildOutline(text.Render(utf8, pixelSize, bold, italic), offsets);
     Entry e;
     if (!UploadCoverage(outline.coverage, e)) return kNone;
@@ -108,13 +133,23 @@ const GlUiAtlas::Entry& GlUiAtlas::GetPicture(const std::string& file) {
     static const Entry kNone;
     // Pictures are keyed apart from texts by a size of -1.
     const auto key = std::make_tuple(file, -1, false, false, false);
-    if (auto it = entries.find(key); it != entries.end()) return it->second;
+    if (auto it = entries.find(key); it != entries.end()) return Used(it->second);
     if (auto it = rejected.find(file); it != rejected.end()) return kNone;
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info(file.c_str(), &w, &h, &channels) || w > kMaxPicture || h > kMaxPicture) {
-        rejected.insert(file);
+    auto known = pictureSizes.find(file);
+    if (known == pictureSizes.end()) {
+        int w = 0, h = 0, channels = 0;
+        if (!stbi_info(file.c_str(), &w, &h, &channels) || w > kMaxPicture || h > kMaxPicture) {
+            rejected.insert(file);
+            return kNone;
+        }
+        known = pictureSizes.emplace(file, glm::ivec2(w, h)).first;
+    }
+    // Declined before it is read, so a picture that finds the atlas full costs nothing a frame.
+    if (!Fits(known->second.x, known->second.y)) {
+        declined = true;
         return kNone;
     }
+    int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
     if (!pixels) {
         rejected.insert(file);
@@ -127,16 +162,16 @@ const GlUiAtlas::Entry& GlUiAtlas::GetPicture(const std::string& file) {
             rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * rgba[i + 3] + 127) / 255);
     }
     Entry e;
-    if (!Upload(w, h, rgba, e)) return kNone;
+    if (!Upload(w, h, rgba, e, /*mayReset=*/false)) return kNone;
     return entries.emplace(key, e).first->second;
 }
 
 const GlUiAtlas::Entry& GlUiAtlas::White() {
     static const Entry kNone;
     const auto key = std::make_tuple(std::string(), -2, false, false, false);
-    if (auto it = entries.find(key); it != entries.end()) return it->second;
+    if (auto it = entries.find(key); it != entries.end()) return Used(it->second);
     const std::vector<uint8_t> rgba(8 * 8 * 4, 255);
     Entry e;
-    if (!Upload(8, 8, rgba, e)) return kNone;
+    if (!Upload(8, 8, rgba, e, /*mayReset=*/true)) return kNone;
     return entries.emplace(key, e).first->second;
 }

@@ -1,10 +1,14 @@
 #pragma once
 // GlUiAtlas: keeps rendered text (whole shaped lines from TextService), their outlines and the
 // interface's smaller pictures in one 2048 x 2048 texture, so a screen of images and texts draws
-// from a single texture in one batch. Entries are packed in shelves; when the texture is full it is
-// emptied and refilled with what the next frames ask for; whoever draws from it is told first,
-// so what was batched from the old places is drawn before they are written over. Pictures larger than kMaxPicture on a
-// side are not taken (they keep their own texture). Needs the GL context; main thread only.
+// from a single texture in one batch. Entries are packed in shelves.
+// When it is full: a text empties it and starts over (whoever draws from it is told first, so
+// what was batched from the old places is drawn before they are written over); a picture is
+// declined and drawn from its own texture, so a screen with more pictures than the atlas holds
+// does not empty and refill it every frame. A frame that had to decline starts the next one
+// with an empty atlas if the atlas holds entries that frame did not use, so what is shown now
+// takes the place of what was shown before. Pictures larger than kMaxPicture on a side are not
+// taken. Needs the GL context; main thread only.
 #include "platform/render/text/TextService.h"
 
 #include <glm/glm.hpp>
@@ -24,6 +28,7 @@ public:
         glm::vec2 uv0{0}, uv1{0};  // top-left and bottom-right texture coordinates
         glm::ivec2 size{0};        // pixels
         glm::ivec2 origin{0};      // outlines: top-left from the text's top-left, x right, y down
+        uint64_t lastFrame = 0;    // the last frame that asked for it
     };
     static constexpr int kSize = 2048;
     static constexpr int kMaxPicture = 512;
@@ -32,6 +37,9 @@ public:
     ~GlUiAtlas();
     GlUiAtlas(const GlUiAtlas&) = delete;
     GlUiAtlas& operator=(const GlUiAtlas&) = delete;
+
+    // Before each frame's first ask.
+    void BeginFrame();
 
     // The text's place in the atlas, rendering it on first use; size 0 when nothing is drawn.
     // Each style (bold, italic) of a text has its own entry.
@@ -49,19 +57,32 @@ public:
     // Called just before the full texture is emptied; null for none.
     void SetBeforeReset(std::function<void()> callback) { beforeReset = std::move(callback); }
     size_t Count() const { return entries.size() + outlines.size(); }
+    // Times the texture was emptied since it was made.
+    int Resets() const { return resets; }
 
 private:
+    static constexpr int kPad = 2;
+    bool Fits(int w, int h) const;
     bool Place(int w, int h, glm::ivec2& at);
     void EnsureTexture();
-    bool Upload(int w, int h, const std::vector<uint8_t>& rgba, Entry& e);
+    // With `mayReset` false a full atlas declines instead of starting over.
+    bool Upload(int w, int h, const std::vector<uint8_t>& rgba, Entry& e, bool mayReset);
     // White, premultiplied: the coverage goes in every channel.
     bool UploadCoverage(const TextBitmap& bitmap, Entry& e);
     void Reset();
+    const Entry& Used(Entry& e) {
+        e.lastFrame = frame;
+        return e;
+    }
 
     uint32_t texture = 0;
     std::map<std::tuple<std::string, int, bool, bool, bool>, Entry> entries;
     std::map<std::tuple<std::string, int, bool, bool, std::array<int, 8>>, Entry> outlines;
     std::set<std::string> rejected;
+    std::map<std::string, glm::ivec2> pictureSizes;
     std::function<void()> beforeReset;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    uint64_t frame = 1;
+    bool declined = false;  // a picture did not fit during this frame
+    int resets = 0;
 };

@@ -140,7 +140,8 @@ int GlUiRenderer::Draw(Engine&, int width, int height) {
         glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
     batch.Clear();
     int calls = 0;
-    // A screen may ask for more pictures than the atlas holds; what came before is drawn then.
+    atlas.BeginFrame();
+    // A text may empty a full atlas mid-frame; what was batched before is drawn then.
     atlas.SetBeforeReset([&] { calls += Flush(projection); });
     bool clipping = false;
     UiRect clip;

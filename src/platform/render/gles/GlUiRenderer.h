@@ -18,6 +18,7 @@ public:
     [[nodiscard]] bool Init();
     int Draw(Engine& engine, int width, int height) override;
     const UiDrawList& LastDrawList() const { return list; }
+    const GlUiAtlas& Atlas() const { return atlas; }
 
 private:
     void AddMesh(const UiDrawBatch& b);

@@ -125,13 +125,22 @@ TEST_F(GlUiRendererTest, AScreenWithMorePicturesThanTheAtlasHoldsDrawsEachOneRig
                                 -330 + (n % 12) * 60, 400 - (n / 12) * 60, 50));
     root = TemplateLoader::Instantiate(canvas(crowded), nullptr, "crowded");
     ASSERT_TRUE(root);
-    Driver().StepFrame();
-    renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
-    EXPECT_GT(renderer.Stats().uiDrawCalls, 1);  // the atlas did fill up within the frame
-    const std::vector<uint8_t> seen = iconPixels();
-    int worst = 0;
-    for (size_t i = 0; i < seen.size(); ++i) worst = std::max(worst, std::abs(seen[i] - expected[i]));
-    EXPECT_LE(worst, 2);
+    // Frame after frame: the icon stays right, and once the atlas holds what this screen shows
+    // it is not emptied and refilled every frame (pictures that do not fit draw on their own).
+    int resetsBefore = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame == 2) resetsBefore = ui.Atlas().Resets();
+        Driver().StepFrame();
+        renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
+        EXPECT_GT(renderer.Stats().uiDrawCalls, 1);  // some pictures did not fit in the atlas
+        const std::vector<uint8_t> seen = iconPixels();
+        int worst = 0;
+        for (size_t i = 0; i < seen.size(); ++i)
+            worst = std::max(worst, std::abs(seen[i] - expected[i]));
+        EXPECT_LE(worst, 2);
+    }
+    EXPECT_EQ(ui.Atlas().Resets(), resetsBefore);
 }
 
 TEST_F(GlUiRendererTest, OutlinedTextLooksLikeItsCopiesDrawnOneByOne) {
