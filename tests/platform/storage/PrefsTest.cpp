@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,32 @@ class PrefsTest : public EngineFixture {
 protected:
     TempDir dir;
 };
+
+// Runs `work` in a child process on `file`'s store, then kills the child with SIGKILL once the
+// work is done, with no chance to close the store. `work` returns false when a step failed.
+void KilledAfter(const std::string& file, const std::function<bool()>& work) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        if (Prefs::Open(file) != PrefsOpenResult::Opened) _exit(3);
+        if (!work()) _exit(4);
+        const char done = 'x';
+        if (write(pipeFds[1], &done, 1) != 1) _exit(5);
+        pause();  // wait to be killed
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    char byte = 0;
+    ASSERT_EQ(read(pipeFds[0], &byte, 1), 1);
+    close(pipeFds[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
 
 TEST_F(PrefsTest, IntsAndTextsByKey) {
     // Values read back as written; a key holds one kind at a time; absent keys give the default.
@@ -89,28 +116,10 @@ TEST_F(PrefsTest, ValuesSurviveReopening) {
 TEST_F(PrefsTest, AKilledProcessLosesNothingItWrote) {
     // The child writes, reports, and is killed without any chance to close the store.
     const std::string file = dir.File("prefs.db");
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
-        if (Prefs::Open(file) != PrefsOpenResult::Opened) _exit(3);
+    ASSERT_NO_FATAL_FAILURE(KilledAfter(file, [] {
         for (int i = 0; i < 50; ++i) Prefs::SetInt("Key" + std::to_string(i), i * 10);
-        Prefs::SetString("Last", "written");
-        const char done = 'x';
-        if (write(pipeFds[1], &done, 1) != 1) _exit(4);
-        pause();  // wait to be killed
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    char byte = 0;
-    ASSERT_EQ(read(pipeFds[0], &byte, 1), 1);
-    close(pipeFds[0]);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+        return Prefs::SetString("Last", "written");
+    }));
 
     ASSERT_EQ(Prefs::Open(file), PrefsOpenResult::Opened);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(Prefs::GetInt("Key" + std::to_string(i), -1), i * 10);
@@ -128,35 +137,17 @@ TEST_F(PrefsTest, ABatchLandsWholeOrNotAtAllWhenTheProcessIsKilled) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = dir.File(std::string("batch-") + (c.batchEnded ? "1" : "0") + ".db");
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeFds[0]);
-            if (Prefs::Open(file) != PrefsOpenResult::Opened) _exit(3);
+        ASSERT_NO_FATAL_FAILURE(KilledAfter(file, [&] {
             Prefs::SetInt("Before", 1);
             Prefs::BeginBatch();
             Prefs::SetInt("Coins", 100);
             Prefs::BeginBatch();
             Prefs::SetInt("Skin", 1);
-            if (!Prefs::EndBatch()) _exit(4);
+            if (!Prefs::EndBatch()) return false;
             // Read back inside the batch, as the game does between its writes.
-            if (Prefs::GetInt("Skin") != 1 || Prefs::GetInt("Coins") != 100) _exit(5);
-            if (c.batchEnded && !Prefs::EndBatch()) _exit(6);
-            const char done = 'x';
-            if (write(pipeFds[1], &done, 1) != 1) _exit(7);
-            pause();  // wait to be killed
-            _exit(0);
-        }
-        close(pipeFds[1]);
-        char byte = 0;
-        ASSERT_EQ(read(pipeFds[0], &byte, 1), 1);
-        close(pipeFds[0]);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+            if (Prefs::GetInt("Skin") != 1 || Prefs::GetInt("Coins") != 100) return false;
+            return !c.batchEnded || Prefs::EndBatch();
+        }));
 
         ASSERT_EQ(Prefs::Open(file), PrefsOpenResult::Opened);
         EXPECT_EQ(Prefs::GetInt("Before", -1), 1);
