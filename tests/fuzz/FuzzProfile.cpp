@@ -16,15 +16,6 @@ namespace {
 
 using A = Kelto::KeltoCloudSaveAdapter;
 
-void CheckAlbum(const PictureCollectionBinding& binding) {
-    PictureCollectionState state;
-    PictureCollection::CheckCollectInfo(state, binding);
-    FUZZ_CHECK(state.collectIndex >= 0);
-    FUZZ_CHECK(state.hasCollectedCount >= 0);
-    const float rate = PictureCollection::GetProgRate(state, binding);
-    FUZZ_CHECK(std::isfinite(rate) && rate >= 0 && rate <= 1);
-    FUZZ_CHECK(PictureCollection::GetStageCount(state, binding) >= 0);
-}
 
 bool IsFlag(int v) {
     return v == 0 || v == 1;
@@ -51,6 +42,16 @@ void PlayedProfile() {
     PlayerInfoCtrl::SetShipMainMonthId(6);
     PlayerInfoCtrl::SetShipMainDailyLevelDayState(3, static_cast<int>(DailyDayLevelState::HasDone));
     PlayerInfoCtrl::SetShipMainDailyBoxGiftState(1, 1);
+}
+
+void CheckAlbum(const PictureCollectionBinding& binding) {
+    PictureCollectionState state;
+    PictureCollection::CheckCollectInfo(state, binding);
+    FUZZ_CHECK(state.collectIndex >= 0);
+    FUZZ_CHECK(state.hasCollectedCount >= 0);
+    const float rate = PictureCollection::GetProgRate(state, binding);
+    FUZZ_CHECK(std::isfinite(rate) && rate >= 0 && rate <= 1);
+    FUZZ_CHECK(PictureCollection::GetStageCount(state, binding) >= 0);
 }
 
 void CheckProfileRules() {

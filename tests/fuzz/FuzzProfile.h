@@ -1,6 +1,8 @@
 #pragma once
 // FuzzProfile: the player profile the programs that write into it start from, and the rules any
 // profile must keep whatever was written into it.
+struct PictureCollectionBinding;
+
 namespace Fuzz {
 
 // A player some way into both modes, as the start screens leave a profile (first skins owned,
@@ -11,5 +13,8 @@ void PlayedProfile();
 // counts and levels not negative, flags and states in their ranges, each skin in use inside its
 // table and owned, the language known, the albums' progress readable and between 0 and 1.
 void CheckProfileRules();
+
+// Crashes unless an album's records read inside its table and its progress between 0 and 1.
+void CheckAlbum(const PictureCollectionBinding& binding);
 
 }  // namespace Fuzz

@@ -2,6 +2,7 @@
 // stores one key (a text where a number belongs, or the other way round, or any value at all).
 // Whatever is stored, the profile reads numbers in their rules, the collection records keep
 // their pictures inside the tables and their progress between 0 and 1.
+#include "FuzzProfile.h"
 #include "FuzzSupport.h"
 
 #include "platform/storage/Prefs.h"
@@ -52,13 +53,11 @@ void StoreRecords(const uint8_t* data, size_t size) {
     }
 }
 
+// The album's own checks, then a collection step on whatever it read.
 void CheckAlbum(const PictureCollectionBinding& binding) {
+    Fuzz::CheckAlbum(binding);
     PictureCollectionState state;
     PictureCollection::CheckCollectInfo(state, binding);
-    FUZZ_CHECK(state.collectIndex >= 0);
-    FUZZ_CHECK(state.hasCollectedCount >= 0);
-    const float rate = PictureCollection::GetProgRate(state, binding);
-    FUZZ_CHECK(std::isfinite(rate) && rate >= 0 && rate <= 1);
     PictureCollection::AddCollect(state, binding, 7);
     PictureCollection::CalculateProgress(state, binding);
     FUZZ_CHECK(PictureCollection::GetStageCount(state, binding) >= 0);
