@@ -16,7 +16,6 @@ namespace {
 
 using A = Kelto::KeltoCloudSaveAdapter;
 
-
 bool IsFlag(int v) {
     return v == 0 || v == 1;
 }
