@@ -3,10 +3,18 @@
 #include "progress/ProfileStore.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 std::string Info(int index, int count) {
     return std::to_string(index) + "-" + std::to_string(count);
+}
+
+// A count back from float sums: a stored count near the largest int plus what is poured in
+// would not fit an int, and converting it unchecked is undefined.
+int ToCount(double value) {
+    return static_cast<int>(
+        std::clamp(value, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
 }
 }  // namespace
 
@@ -18,7 +26,7 @@ void PictureCollection::CheckCollectInfo(State& s, const Binding& b) {
 
 void PictureCollection::SaveCollectActLevel(State& s, const Binding& b, int index, int count) {
     if (index == -1) index = s.collectIndex;
-    if (count == -1) count = static_cast<int>(s.hasCollectedCount);
+    if (count == -1) count = ToCount(s.hasCollectedCount);
     b.writeProgress(Info(index, count));
 }
 
@@ -64,17 +72,17 @@ void PictureCollection::CalculateProgress(State& s, const Binding& b) {
     if (total < need) {
         s.collectedCount = 0;
         s.hasCollectedCount = total;
-        b.writeProgress(Info(s.collectIndex, static_cast<int>(total)));
+        b.writeProgress(Info(s.collectIndex, ToCount(total)));
         return;
     }
     s.hasCollectedCount = need;
     s.uplevel += 1;
-    s.collectedCount = b.entry(s.collectIndex + 1) ? static_cast<int>(total - need) : 0;
+    s.collectedCount = b.entry(s.collectIndex + 1) ? ToCount(double(total) - need) : 0;
 }
 
 int PictureCollection::GetStageCount(const State& s, const Binding& b) {
-    const float need = static_cast<float>(GetCurLevelCondition(s, b));
-    return std::max(0, static_cast<int>(s.hasCollectedCount + s.collectedCount - need));
+    const double need = GetCurLevelCondition(s, b);
+    return ToCount(double(s.hasCollectedCount) + s.collectedCount - need);
 }
 
 bool PictureCollection::HasOpenLatestNew(const Binding& b) {

@@ -116,4 +116,17 @@ TEST_F(ShipCollectDataTest, AStoredCountBeyondThePictureShowsItFull) {
     EXPECT_FLOAT_EQ(ShipCollectData::GetProgRate(), 1.0f);
 }
 
+// A damaged record with a count at the largest int (found by fuzzing): pouring more in neither
+// overflows nor turns negative, on a picture of the table and past its end.
+TEST_F(ShipCollectDataTest, ACountAtTheLargestIntStaysInRange) {
+    for (int index : {0, 421}) {
+        SCOPED_TRACE(index);
+        StartAt(index, 2147483647, 7);
+        EXPECT_GE(ShipCollectData::GetStageCount(), 0);
+        ShipCollectData::CalculateProgress();
+        EXPECT_GE(ShipCollectData::collectedCount, 0);
+        EXPECT_FLOAT_EQ(ShipCollectData::GetProgRate(), 1.0f);
+    }
+}
+
 }  // namespace
