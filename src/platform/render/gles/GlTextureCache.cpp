@@ -1,6 +1,7 @@
 #include "platform/render/gles/GlTextureCache.h"
 
 #include "platform/log/Log.h"
+#include "platform/render/gles/MipChain.h"
 
 #include <GLES3/gl3.h>
 #include <stb/stb_image.h>
@@ -21,7 +22,10 @@ uint32_t GlTextureCache::Create(int width, int height, const unsigned char* rgba
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        int level = 0;
+        for (const MipLevel& m : BuildMipChain(width, height, rgba))
+            glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, m.width, m.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, m.rgba.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
