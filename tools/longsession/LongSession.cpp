@@ -73,6 +73,15 @@ constexpr Closer kLevelClosers[] = {
     {"Canvas/TipsView", "Canvas/TipsView/OpenAnim/Animation/ConfirmBtn"},
 };
 
+// The scene and the views open on its canvas, bottom first.
+std::string OnScreen() {
+    std::string out = SceneManager::ActiveSceneName() + ":";
+    if (GameObject* canvas = GameObject::Find("Canvas"))
+        for (int i = 0; i < canvas->ChildCount(); ++i)
+            if (canvas->GetChild(i)->ActiveSelf()) out += " " + canvas->GetChild(i)->Name();
+    return out;
+}
+
 template <size_t N>
 const char* FirstShown(const Closer (&closers)[N]) {
     for (const Closer& c : closers)
@@ -117,10 +126,12 @@ void LongSession::Timed(const HeadlessDriver::FrameReport& r) {
         return;
     }
     frames.Add(seconds);
-    constexpr size_t kKept = 5;
+    const std::string screen = OnScreen();
+    screenFrames[screen].Add(seconds);
+    constexpr size_t kKept = 10;
     if (slowest.size() == kKept && seconds <= slowest.back().seconds) return;
     if (slowest.size() == kKept) slowest.pop_back();
-    SlowFrame f{seconds, r.realSeconds, played + 1, SceneManager::ActiveSceneName()};
+    SlowFrame f{seconds, r.realSeconds, played + 1, SceneManager::ActiveSceneName(), screen};
     slowest.insert(
         std::upper_bound(slowest.begin(), slowest.end(), f,
                          [](const auto& a, const auto& b) { return a.seconds > b.seconds; }),
@@ -129,11 +140,7 @@ void LongSession::Timed(const HeadlessDriver::FrameReport& r) {
 
 bool LongSession::Fail(const std::string& what) {
     if (!error.empty()) return false;
-    error = "level " + std::to_string(played + 1) + " in scene " + SceneManager::ActiveSceneName() +
-            ": " + what + "; open:";
-    if (GameObject* canvas = GameObject::Find("Canvas"))
-        for (int i = 0; i < canvas->ChildCount(); ++i)
-            if (canvas->GetChild(i)->ActiveSelf()) error += " " + canvas->GetChild(i)->Name();
+    error = "level " + std::to_string(played + 1) + ": " + what + "; on screen " + OnScreen();
     return false;
 }
 

@@ -54,8 +54,12 @@ public:
         double engineSeconds = 0;  // of those, the engine's frame before the drawing
         int level = 0;             // the level being played
         std::string scene;
+        std::string screen;  // as ScreenFrames names it
     };
     const std::vector<SlowFrame>& SlowestFrames() const { return slowest; }
+    // Frames without a scene load by what was on screen: the scene and the views open on its
+    // canvas, bottom first ("Start: StartView ShipStartView").
+    const std::map<std::string, FrameTimes>& ScreenFrames() const { return screenFrames; }
 
 private:
     bool PlayMainLevel();
@@ -80,6 +84,7 @@ private:
     std::vector<SessionSample> samples;
     FrameTimes frames;
     std::map<std::string, FrameTimes> loadFrames;
+    std::map<std::string, FrameTimes> screenFrames;
     std::vector<SlowFrame> slowest;
     std::string error;
     int played = 0;
