@@ -6,114 +6,230 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <vector>
 
-GlUiAtlas::~GlUiAtlas() {
-    if (texture) glDeleteTextures(1, &texture);
-}
-
-void GlUiAtlas::Reset() {
-    ++resets;
-    entries.clear();
-    outlines.clear();
-    shelfX = shelfY = shelfHeight = 0;
-}
-
-bool GlUiAtlas::Fits(int w, int h) const {
-    if (w + kPad > kSize || h + kPad > kSize) return false;
-    // Where Place would put it: on this shelf, or on a new one below.
-    const int y = shelfX + w + kPad <= kSize ? shelfY : shelfY + shelfHeight + kPad;
-    return y + h + kPad <= kSize;
-}
-
-bool GlUiAtlas::Place(int w, int h, glm::ivec2& at) {
-    if (w + kPad > kSize || h + kPad > kSize) return false;
-    if (shelfX + w + kPad > kSize) {
-        shelfY += shelfHeight + kPad;
-        shelfX = 0;
-        shelfHeight = 0;
-    }
-    if (shelfY + h + kPad > kSize) return false;
-    at = {shelfX, shelfY};
-    shelfX += w + kPad;
-    shelfHeight = std::max(shelfHeight, h);
-    return true;
-}
-
-void GlUiAtlas::EnsureTexture() {
-    if (texture) return;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    std::vector<uint8_t> clear(static_cast<size_t>(kSize) * kSize * 4, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 clear.data());
+namespace {
+uint32_t MakeTexture(GLenum internalFormat, GLenum format, int w, int h, const void* pixels) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return tex;
+}
+}  // namespace
+
+GlUiAtlas::GlUiAtlas() = default;
+
+GlUiAtlas::~GlUiAtlas() {
+    if (pictureTexture) glDeleteTextures(1, &pictureTexture);
+    if (textTexture) glDeleteTextures(1, &textTexture);
+}
+
+void GlUiAtlas::EnsureTextures() {
+    if (pictureTexture) return;
+    const std::vector<uint8_t> clear(static_cast<size_t>(kPictureSize) * kPictureSize * 4, 0);
+    pictureTexture = MakeTexture(GL_RGBA8, GL_RGBA, kPictureSize, kPictureSize, clear.data());
+    // Coverage in every channel reads as premultiplied white, as the pictures are sampled.
+    textCopy.assign(static_cast<size_t>(kTextWidth) * kTextHeight, 0);
+    textTexture = MakeTexture(GL_R8, GL_RED, kTextWidth, kTextHeight, textCopy.data());
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+void GlUiAtlas::SetPlace(Entry& e, glm::ivec2 at, glm::ivec2 size, float sheetW, float sheetH) {
+    e.at = at;
+    e.size = size;
+    // The padding around each entry is transparent, so filtering at the edges fades to nothing
+    // rather than into a neighbour.
+    const glm::vec2 sheet(sheetW, sheetH);
+    e.uv0 = glm::vec2(at) / sheet;
+    e.uv1 = glm::vec2(at + size) / sheet;
+    e.lastFrame = frame;
+}
+
+void GlUiAtlas::ResetPictures() {
+    ++pictureResets;
+    pictures.clear();
+    white = Entry{};
+    pictureShelves.Clear();
 }
 
 void GlUiAtlas::BeginFrame() {
+    std::swap(askedBefore, askedNow);
+    askedNow.clear();
     const bool hadToDecline = declined;
     declined = false;
     ++frame;
     if (!hadToDecline) return;
-    auto stale = [&](const auto& map) {
-        for (const auto& [key, e] : map)
-            if (e.lastFrame + 1 < frame) return true;
-        return false;
-    };
-    if (stale(entries) || stale(outlines)) Reset();
+    for (const auto& [file, e] : pictures) {
+        if (e.lastFrame + 1 < frame) {
+            ResetPictures();
+            return;
+        }
+    }
 }
 
-bool GlUiAtlas::Upload(int w, int h, const std::vector<uint8_t>& rgba, Entry& e, bool mayReset) {
-    EnsureTexture();
+bool GlUiAtlas::UploadPicture(int w, int h, const uint8_t* rgba, Entry& e, bool mayReset) {
+    EnsureTextures();
     glm::ivec2 at;
-    if (!Place(w, h, at)) {
+    if (!pictureShelves.Place(w, h, at)) {
         if (!mayReset) {
             declined = true;
             return false;
         }
-        // Full: start over. Quads already batched from the old places are drawn first; GL
-        // draws them with the texture as it was when they were issued.
+        // Quads already batched from the old places are drawn first; GL draws them with the
+        // texture as it was when they were issued.
         if (beforeReset) beforeReset();
-        Reset();
-        if (!Place(w, h, at)) return false;
+        ResetPictures();
+        if (!pictureShelves.Place(w, h, at)) return false;
     }
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, pictureTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    e.size = {w, h};
-    // The padding around each entry is transparent, so filtering at the edges fades to nothing
-    // rather than into a neighbour.
-    e.uv0 = glm::vec2(at) / static_cast<float>(kSize);
-    e.uv1 = glm::vec2(at + e.size) / static_cast<float>(kSize);
-    e.lastFrame = frame;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    e.texture = pictureTexture;
+    SetPlace(e, at, {w, h}, kPictureSize, kPictureSize);
     return true;
+}
+
+void GlUiAtlas::CompactTexts() {
+    if (beforeReset) beforeReset();
+    ++textCompactions;
+    // What stays, tallest first, which packs shelves tighter than the order they came in.
+    std::vector<Entry*> kept;
+    auto keep = [&](auto& map) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (Recent(it->second)) {
+                kept.push_back(&it->second);
+                ++it;
+            } else {
+                it = map.erase(it);
+            }
+        }
+    };
+    keep(texts);
+    keep(outlines);
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const Entry* a, const Entry* b) { return a->size.y > b->size.y; });
+    std::vector<uint8_t> moved(textCopy.size(), 0);
+    textShelves.Clear();
+    bool allKept = true;
+    for (Entry* e : kept) {
+        glm::ivec2 at;
+        if (!textShelves.Place(e->size.x, e->size.y, at)) {
+            allKept = false;
+            break;
+        }
+        for (int row = 0; row < e->size.y; ++row)
+            std::memcpy(&moved[static_cast<size_t>(at.y + row) * kTextWidth + at.x],
+                        &textCopy[static_cast<size_t>(e->at.y + row) * kTextWidth + e->at.x],
+                        static_cast<size_t>(e->size.x));
+        const uint64_t last = e->lastFrame;
+        SetPlace(*e, at, e->size, kTextWidth, kTextHeight);
+        e->lastFrame = last;
+    }
+    if (!allKept) {
+        // Texts drawn in two frames fill the sheet: none can be kept.
+        ++textResets;
+        texts.clear();
+        outlines.clear();
+        textShelves.Clear();
+        std::fill(moved.begin(), moved.end(), 0);
+    }
+    textCopy = std::move(moved);
+    // The whole sheet, so the pads around the moved entries are clear again.
+    glBindTexture(GL_TEXTURE_2D, textTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kTextWidth, kTextHeight, GL_RED, GL_UNSIGNED_BYTE,
+                    textCopy.data());
+}
+
+bool GlUiAtlas::PlaceText(int w, int h, glm::ivec2& at) {
+    if (textShelves.Place(w, h, at)) return true;
+    if (!AtlasShelves(kTextWidth, kTextHeight, kPad).Fits(w, h)) return false;
+    CompactTexts();
+    if (textShelves.Place(w, h, at)) return true;
+    // What was kept leaves no room for this one.
+    ++textResets;
+    texts.clear();
+    outlines.clear();
+    textShelves.Clear();
+    return textShelves.Place(w, h, at);
 }
 
 bool GlUiAtlas::UploadCoverage(const TextBitmap& bitmap, Entry& e) {
     if (bitmap.width <= 0 || bitmap.height <= 0) return false;
-    std::vector<uint8_t> rgba(bitmap.alpha.size() * 4);
-    for (size_t i = 0; i < bitmap.alpha.size(); ++i) {
-        rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4 + 3] = bitmap.alpha[i];
-    }
-    return Upload(bitmap.width, bitmap.height, rgba, e, /*mayReset=*/true);
+    EnsureTextures();
+    glm::ivec2 at;
+    if (!PlaceText(bitmap.width, bitmap.height, at)) return false;
+    for (int row = 0; row < bitmap.height; ++row)
+        std::memcpy(&textCopy[static_cast<size_t>(at.y + row) * kTextWidth + at.x],
+                    &bitmap.alpha[static_cast<size_t>(row) * bitmap.width],
+                    static_cast<size_t>(bitmap.width));
+    glBindTexture(GL_TEXTURE_2D, textTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.width, bitmap.height, GL_RED,
+                    GL_UNSIGNED_BYTE, bitmap.alpha.data());
+    e.texture = textTexture;
+    SetPlace(e, at, {bitmap.width, bitmap.height}, kTextWidth, kTextHeight);
+    return true;
 }
 
-const GlUiAtlas::Entry& GlUiAtlas::Get(TextService& text, const std::string& utf8, int pixelSize,
-                                       bool bold, bool italic, bool alignRight) {
+bool GlUiAtlas::Settled(const Asked& asked) {
+    const bool before = askedBefore.count(asked) > 0;
+    askedNow.insert(asked);
+    return before;
+}
+
+template <typename Map, typename Same>
+GlUiAtlas::Look GlUiAtlas::NearSize(Map& map, const std::string& utf8, int pixelSize,
+                                    Same sameStyle) {
+    // Keys start with the text and then its size, so one text's sizes sit together.
+    Entry* best = nullptr;
+    float bestRatio = kNearSize, bestScale = 1;
+    for (auto it = map.lower_bound({utf8, INT_MIN, {}, {}, {}});
+         it != map.end() && std::get<0>(it->first) == utf8; ++it) {
+        if (!Recent(it->second) || !sameStyle(it->first)) continue;
+        const float scale =
+            static_cast<float>(pixelSize) / static_cast<float>(std::get<1>(it->first));
+        const float ratio = std::max(scale, 1 / scale);
+        if (ratio > bestRatio) continue;
+        best = &it->second;
+        bestRatio = ratio;
+        bestScale = scale;
+    }
+    if (!best) return {nullptr};
+    return {&Used(*best), bestScale};
+}
+
+GlUiAtlas::Look GlUiAtlas::Get(TextService& text, const std::string& utf8, int pixelSize, bool bold,
+                               bool italic, bool alignRight) {
     static const Entry kNone;
     const auto key = std::make_tuple(utf8, pixelSize, bold, italic, alignRight);
-    if (auto it = entries.find(key); it != entries.end()) return Used(it->second);
+    const bool settled = Settled({utf8, pixelSize, bold, italic, alignRight ? 1 : 0});
+    if (auto it = texts.find(key); it != texts.end()) return {&Used(it->second)};
+    if (!settled) {
+        const Look near = NearSize(texts, utf8, pixelSize, [&](const auto& k) {
+            return std::get<2>(k) == bold && std::get<3>(k) == italic &&
+                   std::get<4>(k) == alignRight;
+        });
+        if (near.entry) return near;
+    }
     Entry e;
-    if (!UploadCoverage(text.Render(utf8, pixelSize, bold, italic, alignRight), e)) return kNone;
-    return entries.emplace(key, e).first->second;
+    if (!UploadCoverage(text.Render(utf8, pixelSize, bold, italic, alignRight), e)) return {&kNone};
+    return {&texts.emplace(key, e).first->second};
 }
 
-const GlUiAtlas::Entry& GlUiAtlas::GetOutline(TextService& text, const std::string& utf8,
-                                              int pixelSize, bool bold, bool italic,
-                                              const std::array<glm::ivec2, 4>& offsets) {
+GlUiAtlas::Look GlUiAtlas::GetOutline(TextService& text, const std::string& utf8, int pixelSize,
+                                      bool bold, bool italic,
+                                      const std::array<glm::ivec2, 4>& offsets) {
     static const Entry kNone;
     std::array<int, 8> packed;
     for (size_t i = 0; i < offsets.size(); ++i) {
@@ -121,19 +237,24 @@ const GlUiAtlas::Entry& GlUiAtlas::GetOutline(TextService& text, const std::stri
         packed[i * 2 + 1] = offsets[i].y;
     }
     const auto key = std::make_tuple(utf8, pixelSize, bold, italic, packed);
-    if (auto it = outlines.find(key); it != outlines.end()) return Used(it->second);
+    const bool settled = Settled({utf8, pixelSize, bold, italic, 2});
+    if (auto it = outlines.find(key); it != outlines.end()) return {&Used(it->second)};
+    if (!settled) {
+        const Look near = NearSize(outlines, utf8, pixelSize, [&](const auto& k) {
+            return std::get<2>(k) == bold && std::get<3>(k) == italic;
+        });
+        if (near.entry) return near;
+    }
     const OutlineBitmap outline = BuildOutline(text.Render(utf8, pixelSize, bold, italic), offsets);
     Entry e;
-    if (!UploadCoverage(outline.coverage, e)) return kNone;
+    if (!UploadCoverage(outline.coverage, e)) return {&kNone};
     e.origin = outline.origin;
-    return outlines.emplace(key, e).first->second;
+    return {&outlines.emplace(key, e).first->second};
 }
 
 const GlUiAtlas::Entry& GlUiAtlas::GetPicture(const std::string& file) {
     static const Entry kNone;
-    // Pictures are keyed apart from texts by a size of -1.
-    const auto key = std::make_tuple(file, -1, false, false, false);
-    if (auto it = entries.find(key); it != entries.end()) return Used(it->second);
+    if (auto it = pictures.find(file); it != pictures.end()) return Used(it->second);
     if (auto it = rejected.find(file); it != rejected.end()) return kNone;
     auto known = pictureSizes.find(file);
     if (known == pictureSizes.end()) {
@@ -144,8 +265,8 @@ const GlUiAtlas::Entry& GlUiAtlas::GetPicture(const std::string& file) {
         }
         known = pictureSizes.emplace(file, glm::ivec2(w, h)).first;
     }
-    // Declined before it is read, so a picture that finds the atlas full costs nothing a frame.
-    if (!Fits(known->second.x, known->second.y)) {
+    // Declined before it is read, so a picture that finds the sheet full costs nothing a frame.
+    if (!pictureShelves.Fits(known->second.x, known->second.y)) {
         declined = true;
         return kNone;
     }
@@ -155,23 +276,22 @@ const GlUiAtlas::Entry& GlUiAtlas::GetPicture(const std::string& file) {
         rejected.insert(file);
         return kNone;
     }
-    std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(w) * h * 4);
-    stbi_image_free(pixels);
-    for (size_t i = 0; i < rgba.size(); i += 4) {
+    const size_t texels = static_cast<size_t>(w) * h;
+    for (size_t i = 0; i < texels * 4; i += 4) {
         for (int c = 0; c < 3; ++c)
-            rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * rgba[i + 3] + 127) / 255);
+            pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * pixels[i + 3] + 127) / 255);
     }
     Entry e;
-    if (!Upload(w, h, rgba, e, /*mayReset=*/false)) return kNone;
-    return entries.emplace(key, e).first->second;
+    const bool placed = UploadPicture(w, h, pixels, e, /*mayReset=*/false);
+    stbi_image_free(pixels);
+    if (!placed) return kNone;
+    return pictures.emplace(file, e).first->second;
 }
 
 const GlUiAtlas::Entry& GlUiAtlas::White() {
     static const Entry kNone;
-    const auto key = std::make_tuple(std::string(), -2, false, false, false);
-    if (auto it = entries.find(key); it != entries.end()) return Used(it->second);
+    if (white.size.x > 0) return Used(white);
     const std::vector<uint8_t> rgba(8 * 8 * 4, 255);
-    Entry e;
-    if (!Upload(8, 8, rgba, e, /*mayReset=*/true)) return kNone;
-    return entries.emplace(key, e).first->second;
+    if (!UploadPicture(8, 8, rgba.data(), white, /*mayReset=*/true)) return kNone;
+    return white;
 }

@@ -19,20 +19,20 @@ bool GlUiRenderer::Init() {
 void GlUiRenderer::AddMesh(const UiDrawBatch& b) {
     scratch.clear();
     scratchIndices.clear();
-    // Small pictures come from the shared atlas (one texture for the whole interface); plain
-    // colour samples the middle of the atlas's white block.
+    // Small pictures come from the atlas's picture sheet (one texture for the whole interface);
+    // plain colour samples the middle of its white block.
     uint32_t tex = batch.WhiteTexture();
     glm::vec2 uv0(0), uv1(1);
     if (!b.texture) {
         const GlUiAtlas::Entry& w = atlas.White();
         if (w.size.x > 0) {
-            tex = atlas.Texture();
+            tex = w.texture;
             uv0 = uv1 = (w.uv0 + w.uv1) * 0.5f;
         }
     } else {
         const GlUiAtlas::Entry& e = atlas.GetPicture(b.texture->file);
         if (e.size.x > 0) {
-            tex = atlas.Texture();
+            tex = e.texture;
             uv0 = e.uv0;
             uv1 = e.uv1;
         } else {
@@ -70,18 +70,20 @@ void GlUiRenderer::AddText(const UiDrawBatch& b) {
                          std::round(base.y + static_cast<float>(text->Ascent(
                                                  pixelSize(run), run.bold, run.italic))));
     };
-    auto quad = [&](const GlUiAtlas::Entry& e, glm::vec2 at, const glm::vec4& color) {
-        const glm::vec3 corners[4] = {{at.x, at.y - e.size.y, 0},
-                                      {at.x + e.size.x, at.y - e.size.y, 0},
-                                      {at.x + e.size.x, at.y, 0},
+    auto quad = [&](const GlUiAtlas::Look& look, glm::vec2 at, const glm::vec4& color) {
+        const GlUiAtlas::Entry& e = *look.entry;
+        const glm::vec2 size = glm::vec2(e.size) * look.scale;
+        const glm::vec3 corners[4] = {{at.x, at.y - size.y, 0},
+                                      {at.x + size.x, at.y - size.y, 0},
+                                      {at.x + size.x, at.y, 0},
                                       {at.x, at.y, 0}};
-        batch.AddQuad(atlas.Texture(), corners, e.uv0, e.uv1, color);
+        batch.AddQuad(e.texture, corners, e.uv0, e.uv1, color);
     };
     auto place = [&](const UiTextRun& run, glm::vec2 baseline, glm::vec2 offset,
                      const glm::vec4& color) {
-        const GlUiAtlas::Entry& e =
+        const GlUiAtlas::Look look =
             atlas.Get(*text, run.text, pixelSize(run), run.bold, run.italic, false);
-        if (e.size.x > 0) quad(e, topLeft(run, baseline, offset), color);
+        if (look.entry->size.x > 0) quad(look, topLeft(run, baseline, offset), color);
     };
     const glm::vec2 d = t.outlineDistance;
     const glm::vec2 offsets[4] = {{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}};
@@ -106,10 +108,11 @@ void GlUiRenderer::AddText(const UiDrawBatch& b) {
                     const glm::vec2 o = topLeft(run, baseline, offsets[i]);
                     moved[i] = {static_cast<int>(o.x - at.x), static_cast<int>(at.y - o.y)};
                 }
-                const GlUiAtlas::Entry& e =
+                const GlUiAtlas::Look look =
                     atlas.GetOutline(*text, run.text, pixelSize(run), run.bold, run.italic, moved);
-                if (e.size.x > 0)
-                    quad(e, at + glm::vec2(e.origin.x, -e.origin.y), outlineColor(run));
+                const glm::vec2 origin = glm::vec2(look.entry->origin) * look.scale;
+                if (look.entry->size.x > 0)
+                    quad(look, at + glm::vec2(origin.x, -origin.y), outlineColor(run));
             }
         }
     } else if (t.outline) {
@@ -141,7 +144,8 @@ int GlUiRenderer::Draw(Engine&, int width, int height) {
     batch.Clear();
     int calls = 0;
     atlas.BeginFrame();
-    // A text may empty a full atlas mid-frame; what was batched before is drawn then.
+    // A text may compact a full text sheet, or a white block empty the picture sheet, mid-frame;
+    // what was batched before is drawn first.
     atlas.SetBeforeReset([&] { calls += Flush(projection); });
     bool clipping = false;
     UiRect clip;

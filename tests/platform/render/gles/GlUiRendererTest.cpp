@@ -40,8 +40,9 @@ protected:
     GlUiRenderer ui{renderer.Textures(), &text};
 };
 
-TEST_F(GlUiRendererTest, PicturesPlainColourAndTextShareOneDrawCall) {
-    // A screen of sprite images, a plain panel and outlined text costs a single draw call.
+TEST_F(GlUiRendererTest, PicturesAndPlainColourShareOneDrawCallAndTextsAnother) {
+    // A screen of sprite images and a plain panel under outlined text costs two draw calls:
+    // one for the picture sheet and one for the text sheet.
     nlohmann::json children = nlohmann::json::array();
     children.push_back(
         {{"name", "panel"},
@@ -74,7 +75,7 @@ TEST_F(GlUiRendererTest, PicturesPlainColourAndTextShareOneDrawCall) {
     Driver().StepFrame();
     renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
     EXPECT_EQ(ui.LastDrawList().TextBatchCount(), 1);
-    EXPECT_EQ(renderer.Stats().uiDrawCalls, 1);
+    EXPECT_EQ(renderer.Stats().uiDrawCalls, 2);
     // The plain panel is drawn red where it stands (centre of the screen, 300 up).
     const glm::vec4 panel = Pixel(768 / 2 + 150, 1425 / 2 + 300 + 50);
     EXPECT_GT(panel.r, 0.9f);

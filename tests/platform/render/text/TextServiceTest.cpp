@@ -234,12 +234,12 @@ TEST_F(TextServiceTest, SampleViewInElevenLanguages) {
         EXPECT_TRUE(text.Covers(line, 26)) << l.file;
         quad(0, {24, y - 8}, {720, 118}, {0, 0}, {1, 1}, {1, 1, 1, 0.9f});
         const GlUiAtlas::Entry& a =
-            atlas.Get(text, l.name + std::string(" · ") + level, 30, true, false, false);
-        const GlUiAtlas::Entry& b = atlas.Get(text, line, 26, false, false, rtl);
+            *atlas.Get(text, l.name + std::string(" · ") + level, 30, true, false, false).entry;
+        const GlUiAtlas::Entry& b = *atlas.Get(text, line, 26, false, false, rtl).entry;
         const float ax = rtl ? 720 - a.size.x : 44;
         const float bx = rtl ? 720 - b.size.x : 44;
-        quad(atlas.Texture(), {ax, y + 52}, a.size, a.uv0, a.uv1, {0.16f, 0.18f, 0.3f, 1});
-        quad(atlas.Texture(), {bx, y + 8}, b.size, b.uv0, b.uv1, {0.85f, 0.35f, 0.1f, 1});
+        quad(a.texture, {ax, y + 52}, a.size, a.uv0, a.uv1, {0.16f, 0.18f, 0.3f, 1});
+        quad(b.texture, {bx, y + 8}, b.size, b.uv0, b.uv1, {0.85f, 0.35f, 0.1f, 1});
         y -= 126;
     }
     glViewport(0, 0, gl.Width(), gl.Height());
