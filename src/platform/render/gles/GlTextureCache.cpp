@@ -42,11 +42,14 @@ uint32_t GlTextureCache::Get(const std::string& file) {
         Log::Error("GlTextureCache: cannot read {}: {}", file, stbi_failure_reason());
     } else {
         // Premultiply so edges blend without dark fringes under linear filtering.
+        bool solid = true;
         for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
             unsigned char* p = pixels + i * 4;
+            solid &= p[3] == 255;
             for (int c = 0; c < 3; ++c)
                 p[c] = static_cast<unsigned char>((p[c] * p[3] + 127) / 255);
         }
+        if (solid) opaque.insert(file);
         tex = Create(w, h, pixels, true);
         stbi_image_free(pixels);
     }

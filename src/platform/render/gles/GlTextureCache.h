@@ -4,6 +4,7 @@
 // error and gives texture 0 (drawn as nothing) from then on. Needs the GL context; main thread.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 class GlTextureCache {
@@ -17,7 +18,10 @@ public:
     // A texture made from RGBA pixels in memory, owned by the caller.
     static uint32_t Create(int width, int height, const unsigned char* rgba, bool mipmaps);
     size_t Count() const { return textures.size(); }
+    // Whether a file loaded so far has no see-through texel.
+    bool Opaque(const std::string& file) const { return opaque.count(file) > 0; }
 
 private:
     std::map<std::string, uint32_t> textures;
+    std::set<std::string> opaque;
 };

@@ -277,10 +277,13 @@ const GlUiAtlas::Entry& GlUiAtlas::GetPicture(const std::string& file) {
         return kNone;
     }
     const size_t texels = static_cast<size_t>(w) * h;
+    bool opaque = true;
     for (size_t i = 0; i < texels * 4; i += 4) {
+        opaque &= pixels[i + 3] == 255;
         for (int c = 0; c < 3; ++c)
             pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * pixels[i + 3] + 127) / 255);
     }
+    if (opaque) opaquePictures.insert(file);
     Entry e;
     const bool placed = UploadPicture(w, h, pixels, e, /*mayReset=*/false);
     stbi_image_free(pixels);

@@ -69,6 +69,8 @@ public:
                     bool italic, const std::array<glm::ivec2, 4>& offsets);
     // A picture file's place; size 0 when it is too large or unreadable (draw it on its own).
     const Entry& GetPicture(const std::string& file);
+    // Whether a picture read so far has no see-through texel.
+    bool Opaque(const std::string& file) const { return opaquePictures.count(file) > 0; }
     // A small white block on the picture sheet, for plain-colour elements drawn in its batch.
     const Entry& White();
     uint32_t PictureTexture() const { return pictureTexture; }
@@ -114,7 +116,7 @@ private:
     std::map<std::tuple<std::string, int, bool, bool, bool>, Entry> texts;
     std::map<std::tuple<std::string, int, bool, bool, std::array<int, 8>>, Entry> outlines;
     std::set<Asked> askedNow, askedBefore;
-    std::set<std::string> rejected;
+    std::set<std::string> rejected, opaquePictures;
     std::map<std::string, glm::ivec2> pictureSizes;
     std::function<void()> beforeReset;
     uint64_t frame = 1;

@@ -1,6 +1,7 @@
 #include "platform/render/gles/GlUiRenderer.h"
 
 #include "platform/render/gles/GlTextureCache.h"
+#include "platform/render/gles/UiOccluder.h"
 #include "platform/render/text/TextService.h"
 #include "platform/resources/Resources.h"
 
@@ -152,7 +153,12 @@ int GlUiRenderer::Draw(Engine&, int width, int height) {
     auto sameClip = [](const UiRect& a, const UiRect& b) {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     };
-    for (const UiDrawBatch& b : list.batches) {
+    // What a full-screen opaque view hides is not drawn.
+    const size_t first = FirstVisibleBatch(list, width, height, [&](const std::string& file) {
+        return atlas.Opaque(file) || textures.Opaque(file);
+    });
+    for (size_t i = first; i < list.batches.size(); ++i) {
+        const UiDrawBatch& b = list.batches[i];
         // A change of clip ends the batch: what came before is drawn with the old scissor.
         if (b.clipped != clipping || (b.clipped && !sameClip(b.clip, clip))) {
             calls += Flush(projection);
