@@ -15,8 +15,11 @@ public:
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
     uint32_t Get(const std::string& file);
-    // A texture made from RGBA pixels in memory, owned by the caller.
-    static uint32_t Create(int width, int height, const unsigned char* rgba, bool mipmaps);
+    // A texture made from RGBA pixels in memory, owned by the caller. With `coverage` the pixels
+    // are one byte each, read back as that byte in every channel (premultiplied white), and
+    // there are no mipmaps.
+    static uint32_t Create(int width, int height, const unsigned char* pixels, bool mipmaps,
+                           bool coverage = false);
     size_t Count() const { return textures.size(); }
     // Whether a file loaded so far has no see-through texel.
     bool Opaque(const std::string& file) const { return opaque.count(file) > 0; }

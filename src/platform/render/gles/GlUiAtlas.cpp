@@ -1,5 +1,6 @@
 #include "platform/render/gles/GlUiAtlas.h"
 
+#include "platform/render/gles/GlTextureCache.h"
 #include "platform/render/text/OutlineCoverage.h"
 
 #include <GLES3/gl3.h>
@@ -11,21 +12,6 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-uint32_t MakeTexture(GLenum internalFormat, GLenum format, int w, int h, const void* pixels) {
-    GLuint tex = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return tex;
-}
-}  // namespace
-
 GlUiAtlas::GlUiAtlas() = default;
 
 GlUiAtlas::~GlUiAtlas() {
@@ -36,12 +22,10 @@ GlUiAtlas::~GlUiAtlas() {
 void GlUiAtlas::EnsureTextures() {
     if (pictureTexture) return;
     const std::vector<uint8_t> clear(static_cast<size_t>(kPictureSize) * kPictureSize * 4, 0);
-    pictureTexture = MakeTexture(GL_RGBA8, GL_RGBA, kPictureSize, kPictureSize, clear.data());
-    // Coverage in every channel reads as premultiplied white, as the pictures are sampled.
+    pictureTexture = GlTextureCache::Create(kPictureSize, kPictureSize, clear.data(), false);
     textCopy.assign(static_cast<size_t>(kTextWidth) * kTextHeight, 0);
-    textTexture = MakeTexture(GL_R8, GL_RED, kTextWidth, kTextHeight, textCopy.data());
-    for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    textTexture =
+        GlTextureCache::Create(kTextWidth, kTextHeight, textCopy.data(), false, /*coverage=*/true);
 }
 
 void GlUiAtlas::SetPlace(Entry& e, glm::ivec2 at, glm::ivec2 size, float sheetW, float sheetH) {
