@@ -223,6 +223,10 @@ TTF_Font* TextService::Font(Face face, int pixelSize, Style style) {
         font = TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
         if (!font) Log::Error("TextService: cannot open {}: {}", f.file, TTF_GetError());
         if (font && f.slanted) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
+        // Unhinted: a language switch rendered its texts twice as fast without the TrueType
+        // hinting programs run for every glyph at every size, and at the game's sizes (24 px
+        // and up) the letters look the same.
+        if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
     }
     fonts.emplace(key, OpenFont{font, pixelSize});
     return font;

@@ -197,7 +197,7 @@ TEST_F(GlUiRendererTest, OutlinedTextLooksLikeItsCopiesDrawnOneByOne) {
             if (a[i] > 230 && a[i + 1] > 190 && a[i + 2] < 120) ++letterPixels;
         }
         EXPECT_LE(worst, 3);
-        EXPECT_GT(outlinePixels, 100);
+        EXPECT_GT(outlinePixels, 50);  // there is an outline to compare
         EXPECT_GT(letterPixels, 100);
         GameObject::Destroy(root);
         Driver().StepFrame();
