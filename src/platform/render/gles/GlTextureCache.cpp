@@ -4,7 +4,6 @@
 #include "platform/render/gles/MipChain.h"
 
 #include <GLES3/gl3.h>
-#include <stb/stb_image.h>
 
 GlTextureCache::~GlTextureCache() {
     for (auto& [file, tex] : textures) {
@@ -44,23 +43,13 @@ uint32_t GlTextureCache::Create(int width, int height, const unsigned char* pixe
 
 uint32_t GlTextureCache::Get(const std::string& file) {
     if (auto it = textures.find(file); it != textures.end()) return it->second;
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    const DecodedPicture picture = ahead.Take(file);
     GLuint tex = 0;
-    if (!pixels) {
-        Log::Error("GlTextureCache: cannot read {}: {}", file, stbi_failure_reason());
+    if (picture.rgba.empty()) {
+        Log::Error("GlTextureCache: cannot read {}: {}", file, picture.error);
     } else {
-        // Premultiply so edges blend without dark fringes under linear filtering.
-        bool solid = true;
-        for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
-            unsigned char* p = pixels + i * 4;
-            solid &= p[3] == 255;
-            for (int c = 0; c < 3; ++c)
-                p[c] = static_cast<unsigned char>((p[c] * p[3] + 127) / 255);
-        }
-        if (solid) opaque.insert(file);
-        tex = Create(w, h, pixels, true);
-        stbi_image_free(pixels);
+        if (picture.opaque) opaque.insert(file);
+        tex = Create(picture.width, picture.height, picture.rgba.data(), true);
     }
     textures.emplace(file, tex);
     return tex;

@@ -236,7 +236,7 @@ GlUiAtlas::Look GlUiAtlas::GetOutline(TextService& text, const std::string& utf8
     return {&outlines.emplace(key, e).first->second};
 }
 
-const GlUiAtlas::Entry& GlUiAtlas::GetPicture(const std::string& file) {
+const GlUiAtlas::Entry& GlUiAtlas::GetPicture(const std::string& file, PictureReadAhead& source) {
     static const Entry kNone;
     if (auto it = pictures.find(file); it != pictures.end()) return Used(it->second);
     if (auto it = rejected.find(file); it != rejected.end()) return kNone;
@@ -254,24 +254,15 @@ const GlUiAtlas::Entry& GlUiAtlas::GetPicture(const std::string& file) {
         declined = true;
         return kNone;
     }
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
-    if (!pixels) {
+    const DecodedPicture picture = source.Take(file);
+    if (picture.rgba.empty()) {
         rejected.insert(file);
         return kNone;
     }
-    const size_t texels = static_cast<size_t>(w) * h;
-    bool opaque = true;
-    for (size_t i = 0; i < texels * 4; i += 4) {
-        opaque &= pixels[i + 3] == 255;
-        for (int c = 0; c < 3; ++c)
-            pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * pixels[i + 3] + 127) / 255);
-    }
-    if (opaque) opaquePictures.insert(file);
+    if (picture.opaque) opaquePictures.insert(file);
     Entry e;
-    const bool placed = UploadPicture(w, h, pixels, e, /*mayReset=*/false);
-    stbi_image_free(pixels);
-    if (!placed) return kNone;
+    if (!UploadPicture(picture.width, picture.height, picture.rgba.data(), e, /*mayReset=*/false))
+        return kNone;
     return pictures.emplace(file, e).first->second;
 }
 

@@ -18,6 +18,7 @@
 // the same text within kNearSize that the frame before used, and rendered at its own size once
 // it is asked for two frames running. Needs the GL context; main thread only.
 #include "platform/render/gles/AtlasShelves.h"
+#include "platform/render/gles/PictureFile.h"
 #include "platform/render/text/TextService.h"
 
 #include <glm/glm.hpp>
@@ -58,6 +59,8 @@ public:
 
     // Before each frame's first ask.
     void BeginFrame();
+    // Makes both sheets now rather than on first use.
+    void EnsureTextures();
 
     // The text's place, rendering it when needed; size 0 when nothing is drawn. Each style
     // (bold, italic) of a text has its own entry.
@@ -68,7 +71,9 @@ public:
     Look GetOutline(TextService& text, const std::string& utf8, int pixelSize, bool bold,
                     bool italic, const std::array<glm::ivec2, 4>& offsets);
     // A picture file's place; size 0 when it is too large or unreadable (draw it on its own).
-    const Entry& GetPicture(const std::string& file);
+    // Read through `source`, which may hold it read ahead.
+    const Entry& GetPicture(const std::string& file, PictureReadAhead& source);
+    bool Holds(const std::string& file) const { return pictures.count(file) > 0; }
     // Whether a picture read so far has no see-through texel.
     bool Opaque(const std::string& file) const { return opaquePictures.count(file) > 0; }
     // A small white block on the picture sheet, for plain-colour elements drawn in its batch.
@@ -86,7 +91,6 @@ public:
 
 private:
     static constexpr int kPad = 2;
-    void EnsureTextures();
     void ResetPictures();
     // With `mayReset` false a full sheet declines instead of starting over.
     bool UploadPicture(int w, int h, const uint8_t* rgba, Entry& e, bool mayReset);

@@ -14,7 +14,30 @@
 GlUiRenderer::GlUiRenderer(GlTextureCache& t, TextService* s) : textures(t), text(s) {}
 
 bool GlUiRenderer::Init() {
-    return batch.Init();
+    if (!batch.Init()) return false;
+    WarmUp();
+    return true;
+}
+
+void GlUiRenderer::WarmUp() {
+    // A software GPU builds a program for each kind of texture and blending the first time it
+    // draws with them, which held the game's first frame for some 50 ms. Drawn once here, that
+    // cost moves to start-up; the frame clears the pixel.
+    atlas.EnsureTextures();
+    const unsigned char px[16] = {255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255};
+    const uint32_t mipmapped = GlTextureCache::Create(2, 2, px, true);
+    const glm::vec3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    batch.Clear();
+    for (uint32_t tex :
+         {atlas.PictureTexture(), atlas.TextTexture(), batch.WhiteTexture(), mipmapped})
+        batch.AddQuad(tex, corners, {0, 0}, {1, 1}, glm::vec4(1, 1, 1, 0));
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    batch.Draw(glm::ortho(0.0f, 1.0f, 0.0f, 1.0f));
+    batch.Clear();
+    glFinish();
+    glDeleteTextures(1, &mipmapped);
 }
 
 void GlUiRenderer::AddMesh(const UiDrawBatch& b) {
@@ -31,7 +54,7 @@ void GlUiRenderer::AddMesh(const UiDrawBatch& b) {
             uv0 = uv1 = (w.uv0 + w.uv1) * 0.5f;
         }
     } else {
-        const GlUiAtlas::Entry& e = atlas.GetPicture(b.texture->file);
+        const GlUiAtlas::Entry& e = atlas.GetPicture(b.texture->file, textures.ReadAhead());
         if (e.size.x > 0) {
             tex = e.texture;
             uv0 = e.uv0;
@@ -157,6 +180,15 @@ int GlUiRenderer::Draw(Engine&, int width, int height) {
     const size_t first = FirstVisibleBatch(list, width, height, [&](const std::string& file) {
         return atlas.Opaque(file) || textures.Opaque(file);
     });
+    // The pictures this frame shows for the first time are read together.
+    std::vector<std::string> unread;
+    for (size_t i = first; i < list.batches.size(); ++i) {
+        const UiDrawBatch& b = list.batches[i];
+        if (b.kind == UiDrawBatch::Kind::Mesh && b.texture && !atlas.Holds(b.texture->file) &&
+            !textures.Holds(b.texture->file))
+            unread.push_back(b.texture->file);
+    }
+    textures.ReadAhead().Read(unread);
     for (size_t i = first; i < list.batches.size(); ++i) {
         const UiDrawBatch& b = list.batches[i];
         // A change of clip ends the batch: what came before is drawn with the old scissor.
@@ -180,6 +212,7 @@ int GlUiRenderer::Draw(Engine&, int width, int height) {
             AddText(b);
     }
     calls += Flush(projection);
+    textures.ReadAhead().Clear();
     atlas.SetBeforeReset(nullptr);
     glDisable(GL_SCISSOR_TEST);
     return calls;

@@ -21,6 +21,8 @@ public:
     const GlUiAtlas& Atlas() const { return atlas; }
 
 private:
+    // Draws one pixel from each kind of texture the interface samples, with its blending.
+    void WarmUp();
     void AddMesh(const UiDrawBatch& b);
     void AddText(const UiDrawBatch& b);
     int Flush(const glm::mat4& projection);

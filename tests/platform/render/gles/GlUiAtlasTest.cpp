@@ -74,11 +74,12 @@ TEST_F(GlUiAtlasTest, AFullTextSheetKeepsWhatIsOnScreenAndNeverEmptiesThePicture
     // up does, until the text sheet has been compacted a few times.
     const std::string picture = std::string(BUSPIER_RESOURCES_DIR) + "/Sprite/Sprite/ItemType0.png";
     const TextBitmap label = text.Render("Crystals", 40);
+    PictureReadAhead files;
     int frame = 0;
     for (; atlas.TextCompactions() < 3 && frame < 5000; ++frame) {
         atlas.BeginFrame();
         const GlUiAtlas::Entry& still = *atlas.Get(text, "Crystals", 40, false, false, false).entry;
-        ASSERT_GT(atlas.GetPicture(picture).size.x, 0);
+        ASSERT_GT(atlas.GetPicture(picture, files).size.x, 0);
         const GlUiAtlas::Look counter =
             atlas.Get(text, "x " + std::to_string(100000 + frame), 90, false, false, false);
         ASSERT_GT(counter.entry->size.x, 0);
