@@ -2,9 +2,10 @@
 
 #include <stb/stb_image.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <future>
-#include <thread>
 
 namespace {
 // The reader's reason for a failure is one shared variable, so worker threads leave it alone.
@@ -48,8 +49,10 @@ void PictureReadAhead::Read(const std::vector<std::string>& files) {
         todo.push_back(f);
     }
     if (todo.size() < 2) return;  // one picture is as fast read when it is asked for
-    const size_t threads =
-        std::min<size_t>(todo.size(), std::max(2u, std::thread::hardware_concurrency()));
+    // Four readers are plenty for a screen's two dozen pictures, and each keeps memory of its
+    // own until Clear.
+    const size_t threads = std::min<size_t>(todo.size(), 4);
+    readOnWorkers = true;
     std::vector<std::future<std::vector<DecodedPicture>>> work;
     for (size_t t = 0; t < threads; ++t) {
         work.push_back(std::async(std::launch::async, [&todo, t, threads] {
@@ -63,6 +66,14 @@ void PictureReadAhead::Read(const std::vector<std::string>& files) {
         std::vector<DecodedPicture> mine = work[t].get();
         for (size_t k = 0; k < mine.size(); ++k) held[todo[t + k * threads]] = std::move(mine[k]);
     }
+}
+
+void PictureReadAhead::Clear() {
+    held.clear();
+    // Each worker thread's allocator keeps what it freed for its next thread, which kept some
+    // megabytes of the game resident for good after a screen's first frame.
+    if (readOnWorkers) malloc_trim(0);
+    readOnWorkers = false;
 }
 
 DecodedPicture PictureReadAhead::Take(const std::string& file) {

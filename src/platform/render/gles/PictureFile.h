@@ -28,10 +28,11 @@ public:
     void Read(const std::vector<std::string>& files);
     // The picture read ahead for that file, taken out; otherwise read now.
     DecodedPicture Take(const std::string& file);
-    // Drops what was read and not taken.
-    void Clear() { held.clear(); }
+    // Drops what was read and not taken, and gives the workers' freed memory back.
+    void Clear();
     size_t Held() const { return held.size(); }
 
 private:
     std::map<std::string, DecodedPicture> held;
+    bool readOnWorkers = false;
 };
