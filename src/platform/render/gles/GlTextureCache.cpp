@@ -5,9 +5,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <vector>
+
 GlTextureCache::~GlTextureCache() {
-    for (auto& [file, tex] : textures) {
-        if (tex) glDeleteTextures(1, &tex);
+    for (auto& [file, t] : textures) {
+        if (t.id) glDeleteTextures(1, &t.id);
     }
 }
 
@@ -41,16 +44,42 @@ uint32_t GlTextureCache::Create(int width, int height, const unsigned char* pixe
     return tex;
 }
 
+void GlTextureCache::BeginFrame() {
+    ++frame;
+    if (bytes <= budget) return;
+    std::vector<std::map<std::string, Texture>::iterator> idle;
+    for (auto it = textures.begin(); it != textures.end(); ++it) {
+        // Unreadable files stay, so they are reported once.
+        if (it->second.id && it->second.lastFrame + idleFrames < frame) idle.push_back(it);
+    }
+    std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
+        return a->second.lastFrame < b->second.lastFrame;
+    });
+    for (auto it : idle) {
+        if (bytes <= budget) break;
+        glDeleteTextures(1, &it->second.id);
+        bytes -= it->second.bytes;
+        opaque.erase(it->first);
+        textures.erase(it);
+    }
+}
+
 uint32_t GlTextureCache::Get(const std::string& file) {
-    if (auto it = textures.find(file); it != textures.end()) return it->second;
+    if (auto it = textures.find(file); it != textures.end()) {
+        it->second.lastFrame = frame;
+        return it->second.id;
+    }
     const DecodedPicture picture = ahead.Take(file);
-    GLuint tex = 0;
+    Texture t;
+    t.lastFrame = frame;
     if (picture.rgba.empty()) {
         Log::Error("GlTextureCache: cannot read {}: {}", file, picture.error);
     } else {
         if (picture.opaque) opaque.insert(file);
-        tex = Create(picture.width, picture.height, picture.rgba.data(), true);
+        t.id = Create(picture.width, picture.height, picture.rgba.data(), true);
+        t.bytes = picture.rgba.size() * 4 / 3;  // with its smaller levels
+        bytes += t.bytes;
     }
-    textures.emplace(file, tex);
-    return tex;
+    textures.emplace(file, t);
+    return t.id;
 }

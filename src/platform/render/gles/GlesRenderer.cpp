@@ -314,6 +314,7 @@ void GlesRenderer::DrawSprites() {
 
 void GlesRenderer::RenderFrame(Engine& engine, int width, int height) {
     stats = {};
+    textures.BeginFrame();
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
