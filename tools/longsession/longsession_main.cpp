@@ -101,6 +101,11 @@ int main(int argc, char** argv) {
                o.shipWon);
     fmt::print("after {}\nafter {}\n", DescribeSample(samples[static_cast<size_t>(memoryFrom) - 1]),
                DescribeSample(samples.back()));
+    if (draw) {
+        const GlTextureCache& textures = shots.Renderer().Textures();
+        fmt::print("textures held at the end: {} ({:.2f} MB)\n", textures.Count(),
+                   static_cast<double>(textures.Bytes()) / (1 << 20));
+    }
     const FrameSummary play = session.PlayFrames().Summary();
     PrintFrames(draw ? "drawn frames without a scene load" : "frames without a scene load", play);
     for (const auto& [scene, frames] : session.SceneLoadFrames())
