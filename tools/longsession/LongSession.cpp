@@ -90,7 +90,9 @@ const char* FirstShown(const Closer (&closers)[N]) {
 }
 }  // namespace
 
-LongSession::LongSession(Options o) : options(std::move(o)) {
+LongSession::LongSession(Options o) : options(std::move(o)), screens(kScreens + 1) {
+    screens[kScreens].screen = "other screens";
+    for (ScreenTimes& s : screens) s.screen.reserve(160);
     Log::SetStderrLevel(LogLevel::Error);
     RegisterGameComponents();
     StaticState::ResetAll();
@@ -127,7 +129,20 @@ void LongSession::Timed(const HeadlessDriver::FrameReport& r) {
     }
     frames.Add(seconds);
     const std::string screen = OnScreen();
-    screenFrames[screen].Add(seconds);
+    size_t s = 0;
+    while (s < screensUsed && screens[s].screen != screen) ++s;
+    if (s == screensUsed) {
+        if (screensUsed < kScreens) {
+            screens[s].screen = screen;
+            ++screensUsed;
+        } else {
+            s = kScreens;
+        }
+    }
+    ScreenTimes& tally = screens[s];
+    ++tally.count;
+    tally.seconds += seconds;
+    tally.slowest = std::max(tally.slowest, seconds);
     constexpr size_t kKept = 10;
     if (slowest.size() == kKept && seconds <= slowest.back().seconds) return;
     if (slowest.size() == kKept) slowest.pop_back();
@@ -136,6 +151,12 @@ void LongSession::Timed(const HeadlessDriver::FrameReport& r) {
         std::upper_bound(slowest.begin(), slowest.end(), f,
                          [](const auto& a, const auto& b) { return a.seconds > b.seconds; }),
         f);
+}
+
+std::vector<LongSession::ScreenTimes> LongSession::ScreenFrames() const {
+    std::vector<ScreenTimes> out(screens.begin(), screens.begin() + static_cast<long>(screensUsed));
+    if (screens[kScreens].count > 0) out.push_back(screens[kScreens]);
+    return out;
 }
 
 bool LongSession::Fail(const std::string& what) {

@@ -58,8 +58,16 @@ public:
     };
     const std::vector<SlowFrame>& SlowestFrames() const { return slowest; }
     // Frames without a scene load by what was on screen: the scene and the views open on its
-    // canvas, bottom first ("Start: StartView ShipStartView").
-    const std::map<std::string, FrameTimes>& ScreenFrames() const { return screenFrames; }
+    // canvas, bottom first ("Start: StartView ShipStartView"), in the order first seen. Only
+    // small tallies, made before the first level, so that keeping them does not show as
+    // memory the game took; screens past kScreens count under "other screens".
+    static constexpr size_t kScreens = 48;
+    struct ScreenTimes {
+        std::string screen;
+        long long count = 0;
+        double seconds = 0, slowest = 0;
+    };
+    std::vector<ScreenTimes> ScreenFrames() const;
 
 private:
     bool PlayMainLevel();
@@ -84,7 +92,8 @@ private:
     std::vector<SessionSample> samples;
     FrameTimes frames;
     std::map<std::string, FrameTimes> loadFrames;
-    std::map<std::string, FrameTimes> screenFrames;
+    std::vector<ScreenTimes> screens;  // kScreens + 1 made up front, the first screensUsed named
+    size_t screensUsed = 0;
     std::vector<SlowFrame> slowest;
     std::string error;
     int played = 0;

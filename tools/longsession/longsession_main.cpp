@@ -110,8 +110,9 @@ int main(int argc, char** argv) {
     PrintFrames(draw ? "drawn frames without a scene load" : "frames without a scene load", play);
     for (const auto& [scene, frames] : session.SceneLoadFrames())
         PrintFrames(fmt::format("frames that loaded {}", scene).c_str(), frames.Summary());
-    for (const auto& [screen, frames] : session.ScreenFrames())
-        PrintFrames(fmt::format("  {}", screen).c_str(), frames.Summary());
+    for (const LongSession::ScreenTimes& s : session.ScreenFrames())
+        fmt::print("  {}: {} frames, mean {:.3f} ms, slowest {:.3f} ms\n", s.screen, s.count,
+                   s.seconds / static_cast<double>(s.count) * 1e3, s.slowest * 1e3);
     for (const LongSession::SlowFrame& f : session.SlowestFrames())
         fmt::print("  slow frame: {:.3f} ms (engine {:.3f} ms) in level {} ({})\n", f.seconds * 1e3,
                    f.engineSeconds * 1e3, f.level, f.screen);
