@@ -121,14 +121,24 @@ void GlUiAtlas::CompactTexts() {
     }
     if (!allKept) {
         // Texts drawn in two frames fill the sheet: none can be kept.
-        ++textResets;
-        texts.clear();
-        outlines.clear();
-        textShelves.Clear();
-        std::fill(moved.begin(), moved.end(), 0);
+        DropAllTexts();
+        return;
     }
     textCopy = std::move(moved);
-    // The whole sheet, so the pads around the moved entries are clear again.
+    UploadTextSheet();
+}
+
+void GlUiAtlas::DropAllTexts() {
+    ++textResets;
+    texts.clear();
+    outlines.clear();
+    textShelves.Clear();
+    std::fill(textCopy.begin(), textCopy.end(), 0);
+    UploadTextSheet();
+}
+
+void GlUiAtlas::UploadTextSheet() {
+    // The whole sheet, so the pads around every entry are clear again.
     glBindTexture(GL_TEXTURE_2D, textTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kTextWidth, kTextHeight, GL_RED, GL_UNSIGNED_BYTE,
@@ -137,14 +147,12 @@ void GlUiAtlas::CompactTexts() {
 
 bool GlUiAtlas::PlaceText(int w, int h, glm::ivec2& at) {
     if (textShelves.Place(w, h, at)) return true;
+    // Too large even for an empty sheet: drawn as nothing, and the sheet left as it is.
     if (!AtlasShelves(kTextWidth, kTextHeight, kPad).Fits(w, h)) return false;
     CompactTexts();
     if (textShelves.Place(w, h, at)) return true;
     // What was kept leaves no room for this one.
-    ++textResets;
-    texts.clear();
-    outlines.clear();
-    textShelves.Clear();
+    DropAllTexts();
     return textShelves.Place(w, h, at);
 }
 

@@ -98,6 +98,9 @@ private:
     // Room for w x h on the text sheet, compacting it (or at worst emptying it) when full.
     bool PlaceText(int w, int h, glm::ivec2& at);
     void CompactTexts();
+    // Empties the text sheet, its copy and the texture alike.
+    void DropAllTexts();
+    void UploadTextSheet();
     void SetPlace(Entry& e, glm::ivec2 at, glm::ivec2 size, float sheetW, float sheetH);
     const Entry& Used(Entry& e) {
         e.lastFrame = frame;

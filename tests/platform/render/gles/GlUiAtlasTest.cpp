@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,16 @@ protected:
     }
     // The coverage an entry holds on the text sheet, read back through a framebuffer.
     std::vector<uint8_t> Coverage(const GlUiAtlas::Entry& e) {
+        return Coverage(e.texture, e.at, e.size);
+    }
+    std::vector<uint8_t> Coverage(uint32_t texture, glm::ivec2 at, glm::ivec2 size) {
         GLuint fbo = 0;
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, e.texture, 0);
-        std::vector<uint8_t> rgba(static_cast<size_t>(e.size.x) * e.size.y * 4);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        std::vector<uint8_t> rgba(static_cast<size_t>(size.x) * size.y * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(e.at.x, e.at.y, e.size.x, e.size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glReadPixels(at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &fbo);
         std::vector<uint8_t> red;
@@ -94,6 +98,24 @@ TEST_F(GlUiAtlasTest, AFullTextSheetKeepsWhatIsOnScreenAndNeverEmptiesThePicture
     EXPECT_EQ(atlas.Resets(), 0);
     // The counters shown before the last compaction are gone; what stays is about one screen.
     EXPECT_LT(atlas.Count(), static_cast<size_t>(frame) / 3);
+}
+
+TEST_F(GlUiAtlasTest, ASheetFullOfTextsOnScreenStartsEmptyAroundTheNextOne) {
+    // One frame asks for more large texts than the sheet holds, so none can be dropped and
+    // the sheet must start empty; what it held before must not show around the new text.
+    atlas.BeginFrame();
+    GlUiAtlas::Look last{nullptr};
+    for (int n = 0; atlas.TextResets() == 0 && n < 2000; ++n)
+        last = atlas.Get(text, "Island album " + std::to_string(n), 90, false, false, false);
+    ASSERT_EQ(atlas.TextResets(), 1);
+    const GlUiAtlas::Entry& e = *last.entry;
+    ASSERT_EQ(e.at, glm::ivec2(0, 0));
+    // The pad to its right and the rows below it, where earlier texts were.
+    for (const auto& [at, size] : {std::pair{glm::ivec2(e.size.x, 0), glm::ivec2(2, e.size.y)},
+                                   std::pair{glm::ivec2(0, e.size.y), glm::ivec2(600, 200)}}) {
+        const std::vector<uint8_t> around = Coverage(e.texture, at, size);
+        EXPECT_EQ(std::count(around.begin(), around.end(), 0), static_cast<long>(around.size()));
+    }
 }
 
 }  // namespace
