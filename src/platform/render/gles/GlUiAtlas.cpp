@@ -205,9 +205,8 @@ GlUiAtlas::Look GlUiAtlas::Get(TextService& text, const std::string& utf8, int p
                                bool italic, bool alignRight) {
     static const Entry kNone;
     const auto key = std::make_tuple(utf8, pixelSize, bold, italic, alignRight);
-    const bool settled = Settled({utf8, pixelSize, bold, italic, alignRight ? 1 : 0});
     if (auto it = texts.find(key); it != texts.end()) return {&Used(it->second)};
-    if (!settled) {
+    if (!Settled({utf8, pixelSize, bold, italic, alignRight ? 1 : 0})) {
         const Look near = NearSize(texts, utf8, pixelSize, [&](const auto& k) {
             return std::get<2>(k) == bold && std::get<3>(k) == italic &&
                    std::get<4>(k) == alignRight;
@@ -229,9 +228,8 @@ GlUiAtlas::Look GlUiAtlas::GetOutline(TextService& text, const std::string& utf8
         packed[i * 2 + 1] = offsets[i].y;
     }
     const auto key = std::make_tuple(utf8, pixelSize, bold, italic, packed);
-    const bool settled = Settled({utf8, pixelSize, bold, italic, 2});
     if (auto it = outlines.find(key); it != outlines.end()) return {&Used(it->second)};
-    if (!settled) {
+    if (!Settled({utf8, pixelSize, bold, italic, 2})) {
         const Look near = NearSize(outlines, utf8, pixelSize, [&](const auto& k) {
             return std::get<2>(k) == bold && std::get<3>(k) == italic;
         });

@@ -107,7 +107,8 @@ private:
         return e;
     }
     bool Recent(const Entry& e) const { return e.lastFrame + 1 >= frame; }
-    // Texts asked for by text, size, style and kind (plain, right-aligned, outline).
+    // Sizes of texts asked for without an entry of their own, by text, size, style and kind
+    // (plain, right-aligned, outline): a size with an entry needs no record.
     using Asked = std::tuple<std::string, int, bool, bool, int>;
     // Whether this size of the text should be rendered now rather than drawn from a near one.
     bool Settled(const Asked& asked);
