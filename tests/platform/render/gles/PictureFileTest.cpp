@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -84,6 +86,59 @@ TEST_F(PictureFileTest, ReadingAheadStopsAtItsMemoryBound) {
     EXPECT_EQ(ahead.Take(files.back()).width, 512);
     ahead.Clear();
     EXPECT_EQ(ahead.Held(), 0u);
+}
+
+TEST_F(PictureFileTest, StartedReadsFinishWithoutBeingWaitedForAndGiveWhatAReadGives) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 6; ++i)
+        files.push_back(Png("p" + std::to_string(i) + ".png", 5 + i, 4,
+                            {90, static_cast<uint8_t>(i * 40), 200, 128}));
+    const std::string broken = (dir / "broken.png").string();
+    std::ofstream(broken) << "not a picture";
+    files.push_back(broken);
+
+    PictureReadAhead ahead;
+    ahead.Start(files);
+    // What cannot be read is known at once, and its reason given when taken.
+    EXPECT_TRUE(ahead.Ready(broken));
+    EXPECT_FALSE(ahead.Take(broken).error.empty());
+    // Taking a picture still being read waits for it.
+    EXPECT_EQ(ahead.Take(files[0]).rgba, ReadPicture(files[0]).rgba);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto allReady = [&] {
+        for (size_t i = 1; i < 6; ++i) {
+            if (!ahead.Ready(files[i])) return false;
+        }
+        return true;
+    };
+    while (!allReady() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(allReady());
+    for (size_t i = 1; i < 6; ++i) {
+        SCOPED_TRACE(files[i]);
+        const DecodedPicture early = ahead.Take(files[i]);
+        EXPECT_EQ(early.rgba, ReadPicture(files[i]).rgba);
+        EXPECT_FALSE(early.opaque);
+    }
+    EXPECT_EQ(ahead.Held(), 0u);
+}
+
+TEST_F(PictureFileTest, APictureLargerThanTheBoundIsReadAheadAlone) {
+    // 1100 x 1000 is 4.4 MB of pixels: read ahead by itself, the small one once it has gone.
+    const std::string big = Png("big.png", 1100, 1000, {1, 2, 3, 255});
+    const std::string small = Png("small.png", 4, 4, {1, 2, 3, 255});
+    PictureReadAhead ahead;
+    ahead.Read({big, small});
+    EXPECT_EQ(ahead.Held(), 1u);
+    EXPECT_TRUE(ahead.Ready(big));
+    EXPECT_FALSE(ahead.Ready(small));
+    // A picture read for a screen that has gone makes room for the next screen's.
+    ahead.Keep({small});
+    EXPECT_EQ(ahead.Held(), 0u);
+    ahead.Read({small});
+    EXPECT_TRUE(ahead.Ready(small));
+    ahead.Keep({small});
+    EXPECT_TRUE(ahead.Ready(small));
 }
 
 }  // namespace
