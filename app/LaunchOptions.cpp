@@ -21,7 +21,7 @@ const char* LaunchUsage() {
            "  --window WxH          window size in pixels (default 432x800)\n"
            "  --scene NAME          start straight in a scene (Boot, Start, Game, ShipGame)\n"
            "  --screenshot FILE     write a frame to FILE (PNG) and exit\n"
-           "  --after-frames N      which frame --screenshot writes (default 60)\n"
+           "  --after-frames N      the earliest frame --screenshot writes (default 60)\n"
            "  --frames N            run N frames and exit\n"
            "  --fps N               cap the frame rate at N per second (default 60, 0: no cap)\n"
            "  --press-escape N      press Escape before frame N (may be repeated)\n"

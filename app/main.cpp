@@ -87,6 +87,7 @@ int Run(const LaunchOptions& options) {
     } measurerInstall(haveText ? &text : nullptr);
     GlUiRenderer ui(renderer.Textures(), haveText ? &text : nullptr);
     if (ui.Init()) renderer.SetOverlay(&ui);
+    ui.SetWorkBudget(GlUiRenderer::kWorkBudgetSeconds);
 
     const std::string scene = options.scene.empty() ? kBootScene : options.scene;
     if (!engine.LoadSceneNow(scene)) {
@@ -104,8 +105,8 @@ int Run(const LaunchOptions& options) {
         if (!window.PumpEvents(engine) || Host::QuitRequested()) break;
         if (options.cycleLanguages > 0 && frame % options.cycleLanguages == 0) {
             // As if the row below the current one were chosen on the language page.
-            const int next = (static_cast<int>(PlayerInfoCtrl::GetLanguageType()) + 1) %
-                             kLocalizationCount;
+            const int next =
+                (static_cast<int>(PlayerInfoCtrl::GetLanguageType()) + 1) % kLocalizationCount;
             LanguageView::Choose(static_cast<LocalizationType>(next));
             Log::Info("main: language {}", FontLanguageCode(static_cast<LocalizationType>(next)));
         }
@@ -116,7 +117,10 @@ int Run(const LaunchOptions& options) {
         last = now;
         text.SetLanguage(FontLanguageCode(ConfigCtrl::curLocalizationType));
         window.Render(engine, renderer);
-        if (!options.screenshot.empty() && frame == options.afterFrames) {
+        // A picture of the screen shows all of it: not while new texts and pictures are still
+        // coming in over the frames after a screen opened, unless they never stop coming.
+        if (!options.screenshot.empty() && frame >= options.afterFrames &&
+            (!ui.Settling() || frame >= options.afterFrames + 60)) {
             const bool written = window.Screenshot(options.screenshot);
             if (written) Log::Info("main: wrote {}", options.screenshot);
             return written ? 0 : 1;

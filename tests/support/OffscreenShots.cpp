@@ -42,6 +42,7 @@ void OffscreenShots::Draw(Engine& engine) {
 
 bool OffscreenShots::Write(Engine& engine, const std::string& file) {
     Draw(engine);
+    for (int again = 0; again < 60 && ui.Settling(); ++again) Draw(engine);
     const std::filesystem::path dir = std::filesystem::path(BUSPIER_BINARY_DIR) / "screenshots";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);

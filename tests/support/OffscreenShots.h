@@ -29,6 +29,9 @@ public:
     [[nodiscard]] bool Write(Engine& engine, const std::string& file);
     // Draws the engine's current frame only.
     void Draw(Engine& engine);
+    // Spreads new texts and pictures over frames as the desktop game does (see GlUiRenderer);
+    // pictures written by Write stay whole, drawn again until nothing is left for later.
+    void SetWorkBudget(double seconds) { ui.SetWorkBudget(seconds); }
 
     GlesRenderer& Renderer() { return renderer; }
     OffscreenGlContext& Context() { return gl; }

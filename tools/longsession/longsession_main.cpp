@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "cannot draw: {}\n", why);
             return 2;
         }
+        shots.SetWorkBudget(GlUiRenderer::kWorkBudgetSeconds);
         options.draw = [&shots](Engine& engine) {
             shots.SetFontLanguage(FontLanguageCode(ConfigCtrl::curLocalizationType));
             shots.Draw(engine);

@@ -49,6 +49,7 @@ void GlUiAtlas::ResetPictures() {
 void GlUiAtlas::BeginFrame() {
     std::swap(askedBefore, askedNow);
     askedNow.clear();
+    renderedNow.clear();
     const bool hadToDecline = declined;
     declined = false;
     ++frame;
@@ -214,7 +215,16 @@ GlUiAtlas::Look GlUiAtlas::Get(TextService& text, const std::string& utf8, int p
         if (near.entry) return near;
     }
     Entry e;
-    if (!UploadCoverage(text.Render(utf8, pixelSize, bold, italic, alignRight), e)) return {&kNone};
+    if (auto it = alignRight ? renderedNow.end()
+                             : renderedNow.find(std::make_tuple(utf8, pixelSize, bold, italic));
+        it != renderedNow.end()) {
+        if (!UploadCoverage(it->second, e)) return {&kNone};
+    } else {
+        if (!workBudget->Allow()) return {&kNone};
+        const FrameWorkBudget::Charge charge(*workBudget);
+        if (!UploadCoverage(text.Render(utf8, pixelSize, bold, italic, alignRight), e))
+            return {&kNone};
+    }
     return {&texts.emplace(key, e).first->second};
 }
 
@@ -235,7 +245,11 @@ GlUiAtlas::Look GlUiAtlas::GetOutline(TextService& text, const std::string& utf8
         });
         if (near.entry) return near;
     }
-    const OutlineBitmap outline = BuildOutline(text.Render(utf8, pixelSize, bold, italic), offsets);
+    if (!workBudget->Allow()) return {&kNone};
+    const FrameWorkBudget::Charge charge(*workBudget);
+    const TextBitmap& fill = renderedNow[std::make_tuple(utf8, pixelSize, bold, italic)] =
+        text.Render(utf8, pixelSize, bold, italic);
+    const OutlineBitmap outline = BuildOutline(fill, offsets);
     Entry e;
     if (!UploadCoverage(outline.coverage, e)) return {&kNone};
     e.origin = outline.origin;

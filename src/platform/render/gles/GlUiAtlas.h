@@ -16,8 +16,13 @@
 // A text whose size changes from frame to frame (a view scaling open) would render a new entry
 // every frame: a size not asked for in the frame before is drawn scaled from a rendered size of
 // the same text within kNearSize that the frame before used, and rendered at its own size once
-// it is asked for two frames running. Needs the GL context; main thread only.
+// it is asked for two frames running.
+// Rendering a text is new work, paid for from the frame's work budget when one is given: a
+// text the budget has no room for is drawn as nothing this frame and asked for again in the
+// next. An outlined text is rendered once for its outline and its fill. Needs the GL context;
+// main thread only.
 #include "platform/render/gles/AtlasShelves.h"
+#include "platform/render/gles/FrameWorkBudget.h"
 #include "platform/render/gles/PictureFile.h"
 #include "platform/render/text/TextService.h"
 
@@ -59,6 +64,8 @@ public:
 
     // Before each frame's first ask.
     void BeginFrame();
+    // What pays for rendering texts; null (the default) renders each when asked.
+    void SetWorkBudget(FrameWorkBudget* budget) { workBudget = budget ? budget : &unlimited; }
     // Makes both sheets now rather than on first use.
     void EnsureTextures();
 
@@ -124,6 +131,10 @@ private:
     std::map<std::tuple<std::string, int, bool, bool, bool>, Entry> texts;
     std::map<std::tuple<std::string, int, bool, bool, std::array<int, 8>>, Entry> outlines;
     std::set<Asked> askedNow, askedBefore;
+    // Texts rendered this frame for their outlines, kept for their fills.
+    std::map<std::tuple<std::string, int, bool, bool>, TextBitmap> renderedNow;
+    FrameWorkBudget unlimited;
+    FrameWorkBudget* workBudget = &unlimited;
     std::set<std::string> rejected, opaquePictures;
     std::map<std::string, glm::ivec2> pictureSizes;
     std::function<void()> beforeReset;

@@ -10,8 +10,11 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
-GlUiRenderer::GlUiRenderer(GlTextureCache& t, TextService* s) : textures(t), text(s) {}
+GlUiRenderer::GlUiRenderer(GlTextureCache& t, TextService* s) : textures(t), text(s) {
+    atlas.SetWorkBudget(&budget);
+}
 
 bool GlUiRenderer::Init() {
     if (!batch.Init()) return false;
@@ -54,13 +57,23 @@ void GlUiRenderer::AddMesh(const UiDrawBatch& b) {
             uv0 = uv1 = (w.uv0 + w.uv1) * 0.5f;
         }
     } else {
-        const GlUiAtlas::Entry& e = atlas.GetPicture(b.texture->file, textures.ReadAhead());
+        const std::string& file = b.texture->file;
+        const bool isNew = !atlas.Holds(file) && !textures.Holds(file);
+        // A picture still being read is not waited for when frames have a budget.
+        if (isNew && budget.Limited() && !textures.ReadAhead().Ready(file)) {
+            budget.Defer();
+            return;
+        }
+        if (isNew && !budget.Allow()) return;
+        std::optional<FrameWorkBudget::Charge> charge;
+        if (isNew) charge.emplace(budget);
+        const GlUiAtlas::Entry& e = atlas.GetPicture(file, textures.ReadAhead());
         if (e.size.x > 0) {
             tex = e.texture;
             uv0 = e.uv0;
             uv1 = e.uv1;
         } else {
-            tex = textures.Get(b.texture->file);
+            tex = textures.Get(file);
         }
     }
     for (const UiVertex& v : b.vertices) {
@@ -168,6 +181,7 @@ int GlUiRenderer::Draw(Engine&, int width, int height) {
     batch.Clear();
     int calls = 0;
     atlas.BeginFrame();
+    budget.BeginFrame();
     // A text may compact a full text sheet, or a white block empty the picture sheet, mid-frame;
     // what was batched before is drawn first.
     atlas.SetBeforeReset([&] { calls += Flush(projection); });
@@ -188,7 +202,10 @@ int GlUiRenderer::Draw(Engine&, int width, int height) {
             !textures.Holds(b.texture->file))
             unread.push_back(b.texture->file);
     }
-    textures.ReadAhead().Read(unread);
+    if (budget.Limited())
+        textures.ReadAhead().Start(unread);
+    else
+        textures.ReadAhead().Read(unread);
     for (size_t i = first; i < list.batches.size(); ++i) {
         const UiDrawBatch& b = list.batches[i];
         // A change of clip ends the batch: what came before is drawn with the old scissor.
@@ -212,7 +229,11 @@ int GlUiRenderer::Draw(Engine&, int width, int height) {
             AddText(b);
     }
     calls += Flush(projection);
-    textures.ReadAhead().Clear();
+    // Pictures read for this frame and left for the next are kept for it.
+    if (budget.Deferred())
+        textures.ReadAhead().Keep(unread);
+    else
+        textures.ReadAhead().Clear();
     atlas.SetBeforeReset(nullptr);
     glDisable(GL_SCISSOR_TEST);
     return calls;

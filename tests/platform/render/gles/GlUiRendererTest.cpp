@@ -122,8 +122,9 @@ TEST_F(GlUiRendererTest, AScreenWithMorePicturesThanTheAtlasHoldsDrawsEachOneRig
 
     nlohmann::json crowded = alone;
     for (int n = 0; n < 120; ++n)  // 256 x 160 each: about 84 fill the atlas
-        crowded.push_back(image("picture" + std::to_string(n), "CollectIconImg/" + std::to_string(n),
-                                -330 + (n % 12) * 60, 400 - (n / 12) * 60, 50));
+        crowded.push_back(image("picture" + std::to_string(n),
+                                "CollectIconImg/" + std::to_string(n), -330 + (n % 12) * 60,
+                                400 - (n / 12) * 60, 50));
     root = TemplateLoader::Instantiate(canvas(crowded), nullptr, "crowded");
     ASSERT_TRUE(root);
     // Frame after frame: the icon stays right, and once the atlas holds what this screen shows
@@ -304,6 +305,96 @@ TEST_F(GlUiRendererTest, ItalicRunsDrawSlantedBesideUprightOnes) {
                 2.0f);
     GameObject::Destroy(root);
     Driver().StepFrame();
+}
+
+}  // namespace
+
+namespace {
+
+class GlUiRendererBudgetTest : public GlUiRendererTest {
+protected:
+    static int Worst(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        int worst = 0;
+        for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
+        return worst;
+    }
+};
+
+TEST_F(GlUiRendererBudgetTest, ABudgetSpreadsANewScreenOverFramesThatEndAsOneFrameWithoutIt) {
+    // A screen of new pictures, texts (some outlined), or both. With no time to spare the
+    // frames show them a piece at a time and say so; the last one is the frame an unbudgeted
+    // renderer draws at once.
+    struct Case {
+        const char* what;
+        int pictures, texts;
+    };
+    const Case cases[] = {{"pictures", 5, 0}, {"texts", 0, 3}, {"both", 5, 3}};
+    const char* words[] = {"Level 12", "关卡 12 · المستوى 12", "Spot unlocked"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json children = nlohmann::json::array();
+        for (int i = 0; i < c.pictures; ++i) {
+            children.push_back({{"name", "icon" + std::to_string(i)},
+                                {"components",
+                                 {{{"type", "RectTransform"},
+                                   {"sizeDelta", {100, 100}},
+                                   {"anchoredPosition", {-250 + i * 120, -200}}},
+                                  {{"type", "Image"},
+                                   {"sprite", "Sprite/Sprite/ItemType" + std::to_string(i)}}}}});
+        }
+        for (int i = 0; i < c.texts; ++i) {
+            children.push_back({{"name", "label" + std::to_string(i)},
+                                {"components",
+                                 {{{"type", "RectTransform"},
+                                   {"sizeDelta", {500, 80}},
+                                   {"anchoredPosition", {0, 100 * i}}},
+                                  {{"type", "Text"},
+                                   {"text", words[i]},
+                                   {"fontSize", 40},
+                                   {"color", "#FFFFFF"},
+                                   {"outline", i < 2}}}}});
+        }
+        const nlohmann::json view = {
+            {"name", "Canvas"},
+            {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}, {"stretch", true}}}},
+            {"children", children}};
+        GameObject* root = TemplateLoader::Instantiate(view, nullptr, "test view");
+        ASSERT_TRUE(root);
+        Driver().StepFrame();
+
+        // Each renderer, and the texture cache, meets the screen for the first time.
+        GlesRenderer scene;
+        ASSERT_TRUE(scene.Init());
+        GlUiRenderer whole(scene.Textures(), &text), budgeted(scene.Textures(), &text);
+        ASSERT_TRUE(whole.Init() && budgeted.Init());
+        scene.SetOverlay(&whole);
+        auto frame = [&] {
+            scene.RenderFrame(GetEngine(), gl.Width(), gl.Height());
+            std::vector<uint8_t> px(static_cast<size_t>(gl.Width()) * gl.Height() * 4);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, gl.Width(), gl.Height(), GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+            return px;
+        };
+        const std::vector<uint8_t> expected = frame();
+        EXPECT_FALSE(whole.Settling());
+
+        budgeted.SetWorkBudget(0);
+        scene.SetOverlay(&budgeted);
+        std::vector<uint8_t> last = frame();
+        EXPECT_TRUE(budgeted.Settling());
+        EXPECT_GT(Worst(last, expected), 100);  // something is missing
+        int frames = 1;
+        // Pictures are read on other threads and shown once read, so the count is not exact.
+        while (budgeted.Settling() && frames < 500) {
+            last = frame();
+            ++frames;
+        }
+        EXPECT_FALSE(budgeted.Settling());
+        EXPECT_GE(frames, c.pictures + c.texts);  // one piece of work a frame
+        EXPECT_LE(Worst(last, expected), 2);
+        GameObject::Destroy(root);
+        Driver().StepFrame();
+    }
 }
 
 }  // namespace
