@@ -1,6 +1,7 @@
 #include "platform/render/gles/GlUiRenderer.h"
 
 #include "platform/render/gles/GlTextureCache.h"
+#include "platform/render/gles/UiLayerKey.h"
 #include "platform/render/gles/UiOccluder.h"
 #include "platform/render/text/TextService.h"
 #include "platform/resources/Resources.h"
@@ -38,6 +39,15 @@ void GlUiRenderer::WarmUp() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     batch.Draw(glm::ortho(0.0f, 1.0f, 0.0f, 1.0f));
+    // The same into a picture of layers, and that picture drawn back.
+    GlUiLayerCache picture;
+    if (picture.BeginCapture(2, 2)) {
+        batch.Draw(glm::ortho(0.0f, 1.0f, 0.0f, 1.0f));
+        picture.EndCapture();
+        batch.Clear();
+        batch.AddQuad(picture.Texture(), corners, {0, 1}, {1, 0}, glm::vec4(1, 1, 1, 0));
+        batch.Draw(glm::ortho(0.0f, 1.0f, 0.0f, 1.0f));
+    }
     batch.Clear();
     glFinish();
     glDeleteTextures(1, &mipmapped);
@@ -168,45 +178,19 @@ void GlUiRenderer::AddText(const UiDrawBatch& b) {
 }
 
 int GlUiRenderer::Flush(const glm::mat4& projection) {
-    const int calls = batch.Draw(projection);
+    const int calls = discarding ? 0 : batch.Draw(projection);
     batch.Clear();
     return calls;
 }
 
-int GlUiRenderer::Draw(Engine&, int width, int height) {
-    BuildUiDrawList(list);
-    if (list.batches.empty()) return 0;
-    const glm::mat4 projection =
-        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
-    batch.Clear();
+int GlUiRenderer::DrawRange(size_t begin, size_t end, const glm::mat4& projection) {
     int calls = 0;
-    atlas.BeginFrame();
-    budget.BeginFrame();
-    // A text may compact a full text sheet, or a white block empty the picture sheet, mid-frame;
-    // what was batched before is drawn first.
-    atlas.SetBeforeReset([&] { calls += Flush(projection); });
     bool clipping = false;
     UiRect clip;
     auto sameClip = [](const UiRect& a, const UiRect& b) {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     };
-    // What a full-screen opaque view hides is not drawn.
-    const size_t first = FirstVisibleBatch(list, width, height, [&](const std::string& file) {
-        return atlas.Opaque(file) || textures.Opaque(file);
-    });
-    // The pictures this frame shows for the first time are read together.
-    std::vector<std::string> unread;
-    for (size_t i = first; i < list.batches.size(); ++i) {
-        const UiDrawBatch& b = list.batches[i];
-        if (b.kind == UiDrawBatch::Kind::Mesh && b.texture && !atlas.Holds(b.texture->file) &&
-            !textures.Holds(b.texture->file))
-            unread.push_back(b.texture->file);
-    }
-    if (budget.Limited())
-        textures.ReadAhead().Start(unread);
-    else
-        textures.ReadAhead().Read(unread);
-    for (size_t i = first; i < list.batches.size(); ++i) {
+    for (size_t i = begin; i < end; ++i) {
         const UiDrawBatch& b = list.batches[i];
         // A change of clip ends the batch: what came before is drawn with the old scissor.
         if (b.clipped != clipping || (b.clipped && !sameClip(b.clip, clip))) {
@@ -229,12 +213,100 @@ int GlUiRenderer::Draw(Engine&, int width, int height) {
             AddText(b);
     }
     calls += Flush(projection);
+    glDisable(GL_SCISSOR_TEST);
+    return calls;
+}
+
+void GlUiRenderer::TouchRange(size_t begin, size_t end, const glm::mat4& projection) {
+    // Also keeps what a kept picture of layers shows in the atlas and the texture cache, for
+    // when those layers are drawn again.
+    discarding = true;
+    DrawRange(begin, end, projection);
+    discarding = false;
+}
+
+size_t GlUiRenderer::KeptLayersEnd(size_t first, int width, int height,
+                                   const OpaquePicture& opaque) const {
+    if (first >= list.batches.size() || !CoversScreen(list.batches[first], width, height, &opaque))
+        return 0;
+    for (size_t b = list.batches.size(); b-- > first + 1;) {
+        if (CoversScreen(list.batches[b], width, height, nullptr)) return b;
+    }
+    return 0;
+}
+
+size_t GlUiRenderer::DrawUnderShade(size_t first, size_t shade, bool whole, int width, int height,
+                                    const glm::mat4& projection, int& calls) {
+    const uint64_t key = UiLayerKey(list, first, shade, text ? text->Language() : "");
+    switch (layers.Decide(key, width, height, whole)) {
+        case GlUiLayerCache::Use::Draw:
+            return first;
+        case GlUiLayerCache::Use::Capture:
+            if (!layers.BeginCapture(width, height)) return first;
+            calls += DrawRange(first, shade, projection);
+            layers.EndCapture();
+            break;
+        case GlUiLayerCache::Use::Reuse:
+            break;
+    }
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const glm::vec3 corners[4] = {{0, 0, 0}, {w, 0, 0}, {w, h, 0}, {0, h, 0}};
+    batch.AddQuad(layers.Texture(), corners, {0, 1}, {1, 0}, glm::vec4(1));
+    return shade;
+}
+
+int GlUiRenderer::Draw(Engine&, int width, int height) {
+    BuildUiDrawList(list);
+    if (list.batches.empty()) {
+        layers.Skip();
+        return 0;
+    }
+    const glm::mat4 projection =
+        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
+    batch.Clear();
+    int calls = 0;
+    atlas.BeginFrame();
+    budget.BeginFrame();
+    // A text may compact a full text sheet, or a white block empty the picture sheet, mid-frame;
+    // what was batched before is drawn first.
+    atlas.SetBeforeReset([&] { calls += Flush(projection); });
+    const OpaquePicture opaque = [&](const std::string& file) {
+        return atlas.Opaque(file) || textures.Opaque(file);
+    };
+    // What a full-screen opaque view hides is not drawn.
+    const size_t first = FirstVisibleBatch(list, width, height, opaque);
+    // The pictures this frame shows for the first time are read together.
+    std::vector<std::string> unread;
+    for (size_t i = first; i < list.batches.size(); ++i) {
+        const UiDrawBatch& b = list.batches[i];
+        if (b.kind == UiDrawBatch::Kind::Mesh && b.texture && !atlas.Holds(b.texture->file) &&
+            !textures.Holds(b.texture->file))
+            unread.push_back(b.texture->file);
+    }
+    if (budget.Limited())
+        textures.ReadAhead().Start(unread);
+    else
+        textures.ReadAhead().Read(unread);
+    // Every new text and picture of the frame is made before anything is drawn: writing to a
+    // sheet the frame has already drawn from makes a software GPU finish those draws first,
+    // which cost some 3 ms for each text of a language switch. The layers under the topmost
+    // full-screen one (a dialog's shade) may be drawn from a picture of them, taken only when
+    // nothing of them is left for a later frame.
+    const size_t shade = KeptLayersEnd(first, width, height, opaque);
+    TouchRange(first, shade ? shade : first, projection);
+    const bool baseWhole = !budget.Deferred();
+    TouchRange(shade ? shade : first, list.batches.size(), projection);
+    size_t from = first;
+    if (shade)
+        from = DrawUnderShade(first, shade, baseWhole, width, height, projection, calls);
+    else
+        layers.Skip();
+    calls += DrawRange(from, list.batches.size(), projection);
     // Pictures read for this frame and left for the next are kept for it.
     if (budget.Deferred())
         textures.ReadAhead().Keep(unread);
     else
         textures.ReadAhead().Clear();
     atlas.SetBeforeReset(nullptr);
-    glDisable(GL_SCISSOR_TEST);
     return calls;
 }
