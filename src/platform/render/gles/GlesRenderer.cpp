@@ -7,6 +7,7 @@
 #include "platform/resources/Resources.h"
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cstddef>
@@ -139,7 +140,50 @@ bool GlesRenderer::Init() {
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &instanceVbo);
     ready = true;
+    WarmUp();
     return true;
+}
+
+void GlesRenderer::WarmUp() {
+    // A software GPU builds a program for each shader and set of draw states the first time it
+    // draws with them, which held the first frame of each mode's board for some 20 ms. A tiny
+    // board drawn here (each kind of mesh, outlined, and a picture) moves that cost to start-up;
+    // the first frame clears what it drew.
+    drawList = {};
+    drawList.camera.found = true;
+    MeshInstance instance{};
+    instance.model = glm::scale(glm::mat4(1), glm::vec3(0.01f));
+    instance.normal0 = {1, 0, 0};
+    instance.normal1 = {0, 1, 0};
+    instance.normal2 = {0, 0, 1};
+    instance.color = glm::vec4(1);
+    for (PrimitiveMesh mesh : {PrimitiveMesh::Box, PrimitiveMesh::RoundedBox,
+                               PrimitiveMesh::Cylinder, PrimitiveMesh::Plane}) {
+        MeshKey key;
+        key.mesh = mesh;
+        key.detail = mesh == PrimitiveMesh::Box || mesh == PrimitiveMesh::Plane ? 0 : 1;
+        key.cornerRadius = mesh == PrimitiveMesh::RoundedBox ? 0.1f : 0;
+        MeshGroup& group = drawList.groups[key];
+        group.solid.push_back(instance);
+        group.outline.push_back(instance);
+    }
+    DrawMeshes(glm::vec2(1));
+    // Pictures in the world are sampled from their smaller levels too.
+    const unsigned char px[16] = {255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255};
+    const uint32_t mipmapped = GlTextureCache::Create(2, 2, px, true);
+    const glm::vec3 corners[4] = {{0, 0, 0}, {0.01f, 0, 0}, {0.01f, 0.01f, 0}, {0, 0.01f, 0}};
+    spriteBatch.Clear();
+    spriteBatch.AddQuad(mipmapped, corners, {0, 0}, {1, 1}, glm::vec4(1));
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    spriteBatch.Draw(glm::mat4(1));
+    glDepthMask(GL_TRUE);
+    glFinish();
+    glDeleteTextures(1, &mipmapped);
+    drawList = {};
+    stats = {};
 }
 
 const GlesRenderer::GpuMesh& GlesRenderer::Mesh(const MeshKey& key) {

@@ -59,6 +59,8 @@ private:
         int indexCount = 0;
     };
     const GpuMesh& Mesh(const MeshKey& key);
+    // Draws one of each kind of thing once, so the GPU's first real frame does not wait for it.
+    void WarmUp();
     void DrawMeshes(glm::vec2 viewport);
     void DrawSprites();
     void BindInstances(size_t firstInstance);
