@@ -20,9 +20,10 @@ void GlUiLayerCache::Idle() {
 }
 
 void GlUiLayerCache::Skip() {
+    // No dialog is open: the picture is of a screen that has gone.
     lastKey = 0;
     steadyFrames = 0;
-    Idle();
+    Release();
 }
 
 GlUiLayerCache::Use GlUiLayerCache::Decide(uint64_t key, int w, int h, bool whole) {

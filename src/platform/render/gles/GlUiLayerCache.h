@@ -6,8 +6,8 @@
 // layers may be kept (they must begin with an opaque full-screen one, so nothing of the scene
 // shows through) and gives their key (UiLayerKey) each frame. A picture is taken only once the
 // layers have had the same key kSteadyFrames frames running and nothing in them waits for a
-// later frame, so an animation beneath costs nothing more; it is given up after kIdleFrames
-// frames without use. Needs the GL context; main thread only.
+// later frame, so an animation beneath costs nothing more; it is given up when no layers may be
+// kept, or after kIdleFrames frames without use. Needs the GL context; main thread only.
 #include <cstddef>
 #include <cstdint>
 

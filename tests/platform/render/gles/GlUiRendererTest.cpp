@@ -407,7 +407,7 @@ TEST_F(GlUiRendererBudgetTest,
     // A screen (an opaque background, a red block, a text) under a see-through shade and a
     // white panel. Once it has been still for a while it is drawn from a kept picture: the
     // frames look the same, a change beneath shows in the very next frame, and the picture's
-    // memory is given back once no dialog is open.
+    // memory is given back when it is of no more use.
     auto element = [](const std::string& name, nlohmann::json rect, nlohmann::json look) {
         return nlohmann::json{{"name", name}, {"components", {rect, look}}};
     };
@@ -455,9 +455,17 @@ TEST_F(GlUiRendererBudgetTest,
     EXPECT_LT(shaded.r, 0.1f);
     EXPECT_GT(shaded.g, 0.4f);
 
-    // Without the shade no picture is kept, and after a while its memory is free again.
+    // While it keeps changing, the picture's memory is given back after a while...
+    for (int i = 0; i <= GlUiLayerCache::kIdleFrames; ++i) {
+        block->GetComponent<Image>()->SetColor(glm::vec4(0, 1, i % 2, 1));
+        frame();
+    }
+    EXPECT_EQ(ui.KeptLayerBytes(), 0u);
+    // ...and once the dialog has gone, at once.
+    for (int i = 0; i < GlUiLayerCache::kSteadyFrames + 2; ++i) frame();
+    EXPECT_GT(ui.KeptLayerBytes(), 0u);
     GameObject::Destroy(GameObject::Find("Canvas/shade"));
-    for (int i = 0; i < GlUiLayerCache::kIdleFrames + 2; ++i) frame();
+    frame();
     EXPECT_EQ(ui.KeptLayerBytes(), 0u);
     GameObject::Destroy(root);
     Driver().StepFrame();
