@@ -22,7 +22,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 // The desktop game's window.
@@ -87,12 +89,27 @@ int main(int argc, char** argv) {
         };
     }
     LongSession session(options);
+    // Drawn, the heap also holds the renderer's textures; what the texture cache holds is
+    // noted beside each level's sample, in room made before the first level.
+    std::vector<std::string> held(static_cast<size_t>(levels));
+    for (std::string& h : held) h.reserve(32);
+    auto textures = [&](int level) -> const std::string& {
+        return held[static_cast<size_t>(level) - 1];
+    };
     while (session.LevelsPlayed() < levels) {
         if (!session.PlayLevel()) {
             fmt::print(stderr, "stuck: {}\n", session.Error());
             return 2;
         }
-        fmt::print("{}\n", DescribeSample(session.Samples().back()));
+        if (draw) {
+            const GlTextureCache& cache = shots.Renderer().Textures();
+            fmt::format_to(
+                std::back_inserter(held[static_cast<size_t>(session.LevelsPlayed()) - 1]),
+                " textures {} ({:.2f} MB)", cache.Count(),
+                static_cast<double>(cache.Bytes()) / (1 << 20));
+        }
+        fmt::print("{}{}\n", DescribeSample(session.Samples().back()),
+                   textures(session.LevelsPlayed()));
         std::fflush(stdout);
     }
 
@@ -100,8 +117,9 @@ int main(int argc, char** argv) {
     const LongSession::Outcomes& o = session.LevelOutcomes();
     fmt::print("\nmain levels won {}, given up {}; ship days won {}\n", o.mainWon, o.mainGivenUp,
                o.shipWon);
-    fmt::print("after {}\nafter {}\n", DescribeSample(samples[static_cast<size_t>(memoryFrom) - 1]),
-               DescribeSample(samples.back()));
+    fmt::print("after {}{}\nafter {}{}\n",
+               DescribeSample(samples[static_cast<size_t>(memoryFrom) - 1]), textures(memoryFrom),
+               DescribeSample(samples.back()), textures(levels));
     if (draw) {
         const GlTextureCache& textures = shots.Renderer().Textures();
         fmt::print("textures held at the end: {} ({:.2f} MB)\n", textures.Count(),
