@@ -53,39 +53,47 @@ void GlUiRenderer::WarmUp() {
     glDeleteTextures(1, &mipmapped);
 }
 
-void GlUiRenderer::AddMesh(const UiDrawBatch& b) {
-    scratch.clear();
-    scratchIndices.clear();
+bool GlUiRenderer::Picture(const UiDrawBatch& b, uint32_t& tex, glm::vec2& uv0, glm::vec2& uv1) {
     // Small pictures come from the atlas's picture sheet (one texture for the whole interface);
     // plain colour samples the middle of its white block.
-    uint32_t tex = batch.WhiteTexture();
-    glm::vec2 uv0(0), uv1(1);
+    tex = batch.WhiteTexture();
+    uv0 = glm::vec2(0);
+    uv1 = glm::vec2(1);
     if (!b.texture) {
         const GlUiAtlas::Entry& w = atlas.White();
         if (w.size.x > 0) {
             tex = w.texture;
             uv0 = uv1 = (w.uv0 + w.uv1) * 0.5f;
         }
-    } else {
-        const std::string& file = b.texture->file;
-        const bool isNew = !atlas.Holds(file) && !textures.Holds(file);
-        // A picture still being read is not waited for when frames have a budget.
-        if (isNew && budget.Limited() && !textures.ReadAhead().Ready(file)) {
-            budget.Defer();
-            return;
-        }
-        if (isNew && !budget.Allow()) return;
-        std::optional<FrameWorkBudget::Charge> charge;
-        if (isNew) charge.emplace(budget);
-        const GlUiAtlas::Entry& e = atlas.GetPicture(file, textures.ReadAhead());
-        if (e.size.x > 0) {
-            tex = e.texture;
-            uv0 = e.uv0;
-            uv1 = e.uv1;
-        } else {
-            tex = textures.Get(file);
-        }
+        return true;
     }
+    const std::string& file = b.texture->file;
+    const bool isNew = !atlas.Holds(file) && !textures.Holds(file);
+    // A picture still being read is not waited for when frames have a budget.
+    if (isNew && budget.Limited() && !textures.ReadAhead().Ready(file)) {
+        budget.Defer();
+        return false;
+    }
+    if (isNew && !budget.Allow()) return false;
+    std::optional<FrameWorkBudget::Charge> charge;
+    if (isNew) charge.emplace(budget);
+    const GlUiAtlas::Entry& e = atlas.GetPicture(file, textures.ReadAhead());
+    if (e.size.x > 0) {
+        tex = e.texture;
+        uv0 = e.uv0;
+        uv1 = e.uv1;
+    } else {
+        tex = textures.Get(file);
+    }
+    return true;
+}
+
+void GlUiRenderer::AddMesh(const UiDrawBatch& b) {
+    uint32_t tex = 0;
+    glm::vec2 uv0, uv1;
+    if (!Picture(b, tex, uv0, uv1)) return;
+    scratch.clear();
+    scratchIndices.clear();
     for (const UiVertex& v : b.vertices) {
         // The toolkit's v runs up from the picture's bottom; texture rows run down from its top.
         const glm::vec2 uv(uv0.x + v.uv.x * (uv1.x - uv0.x),
@@ -219,9 +227,20 @@ int GlUiRenderer::DrawRange(size_t begin, size_t end, const glm::mat4& projectio
 
 void GlUiRenderer::TouchRange(size_t begin, size_t end, const glm::mat4& projection) {
     // Also keeps what a kept picture of layers shows in the atlas and the texture cache, for
-    // when those layers are drawn again.
+    // when those layers are drawn again. Texts are batched and dropped: a full text sheet
+    // flushes the batch before it moves what it holds.
     discarding = true;
-    DrawRange(begin, end, projection);
+    for (size_t i = begin; i < end; ++i) {
+        const UiDrawBatch& b = list.batches[i];
+        if (b.kind == UiDrawBatch::Kind::Mesh) {
+            uint32_t tex = 0;
+            glm::vec2 uv0, uv1;
+            Picture(b, tex, uv0, uv1);
+        } else {
+            AddText(b);
+        }
+    }
+    Flush(projection);
     discarding = false;
 }
 

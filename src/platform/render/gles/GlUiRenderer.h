@@ -39,12 +39,15 @@ public:
 private:
     // Draws one pixel from each kind of texture the interface samples, with its blending.
     void WarmUp();
+    // The texture and the part of it a mesh samples; false when its picture waits for a later
+    // frame (still being read, or past the frame's budget).
+    bool Picture(const UiDrawBatch& b, uint32_t& tex, glm::vec2& uv0, glm::vec2& uv1);
     void AddMesh(const UiDrawBatch& b);
     void AddText(const UiDrawBatch& b);
     // Draws batches [begin, end) with their clips; the scissor is off afterwards.
     int DrawRange(size_t begin, size_t end, const glm::mat4& projection);
-    // Goes through batches [begin, end) as DrawRange does without drawing them: their new
-    // texts and pictures are made (as far as the budget goes).
+    // Looks up the texts and pictures of batches [begin, end) without drawing them: the new
+    // ones are made (as far as the budget goes).
     void TouchRange(size_t begin, size_t end, const glm::mat4& projection);
     // The end of the layers from `first` that may be kept as one picture: those under the last
     // full-screen batch, when `first` is an opaque full-screen one; 0 for none.
