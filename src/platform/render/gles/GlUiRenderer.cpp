@@ -1,7 +1,6 @@
 #include "platform/render/gles/GlUiRenderer.h"
 
 #include "platform/render/gles/GlTextureCache.h"
-#include "platform/render/gles/UiLayerKey.h"
 #include "platform/render/gles/UiOccluder.h"
 #include "platform/render/text/TextService.h"
 #include "platform/resources/Resources.h"
@@ -39,61 +38,44 @@ void GlUiRenderer::WarmUp() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     batch.Draw(glm::ortho(0.0f, 1.0f, 0.0f, 1.0f));
-    // The same into a picture of layers, and that picture drawn back.
-    GlUiLayerCache picture;
-    if (picture.BeginCapture(2, 2)) {
-        batch.Draw(glm::ortho(0.0f, 1.0f, 0.0f, 1.0f));
-        picture.EndCapture();
-        batch.Clear();
-        batch.AddQuad(picture.Texture(), corners, {0, 1}, {1, 0}, glm::vec4(1, 1, 1, 0));
-        batch.Draw(glm::ortho(0.0f, 1.0f, 0.0f, 1.0f));
-    }
     batch.Clear();
     glFinish();
     glDeleteTextures(1, &mipmapped);
 }
 
-bool GlUiRenderer::Picture(const UiDrawBatch& b, uint32_t& tex, glm::vec2& uv0, glm::vec2& uv1) {
+void GlUiRenderer::AddMesh(const UiDrawBatch& b) {
+    scratch.clear();
+    scratchIndices.clear();
     // Small pictures come from the atlas's picture sheet (one texture for the whole interface);
     // plain colour samples the middle of its white block.
-    tex = batch.WhiteTexture();
-    uv0 = glm::vec2(0);
-    uv1 = glm::vec2(1);
+    uint32_t tex = batch.WhiteTexture();
+    glm::vec2 uv0(0), uv1(1);
     if (!b.texture) {
         const GlUiAtlas::Entry& w = atlas.White();
         if (w.size.x > 0) {
             tex = w.texture;
             uv0 = uv1 = (w.uv0 + w.uv1) * 0.5f;
         }
-        return true;
-    }
-    const std::string& file = b.texture->file;
-    const bool isNew = !atlas.Holds(file) && !textures.Holds(file);
-    // A picture still being read is not waited for when frames have a budget.
-    if (isNew && budget.Limited() && !textures.ReadAhead().Ready(file)) {
-        budget.Defer();
-        return false;
-    }
-    if (isNew && !budget.Allow()) return false;
-    std::optional<FrameWorkBudget::Charge> charge;
-    if (isNew) charge.emplace(budget);
-    const GlUiAtlas::Entry& e = atlas.GetPicture(file, textures.ReadAhead());
-    if (e.size.x > 0) {
-        tex = e.texture;
-        uv0 = e.uv0;
-        uv1 = e.uv1;
     } else {
-        tex = textures.Get(file);
+        const std::string& file = b.texture->file;
+        const bool isNew = !atlas.Holds(file) && !textures.Holds(file);
+        // A picture still being read is not waited for when frames have a budget.
+        if (isNew && budget.Limited() && !textures.ReadAhead().Ready(file)) {
+            budget.Defer();
+            return;
+        }
+        if (isNew && !budget.Allow()) return;
+        std::optional<FrameWorkBudget::Charge> charge;
+        if (isNew) charge.emplace(budget);
+        const GlUiAtlas::Entry& e = atlas.GetPicture(file, textures.ReadAhead());
+        if (e.size.x > 0) {
+            tex = e.texture;
+            uv0 = e.uv0;
+            uv1 = e.uv1;
+        } else {
+            tex = textures.Get(file);
+        }
     }
-    return true;
-}
-
-void GlUiRenderer::AddMesh(const UiDrawBatch& b) {
-    uint32_t tex = 0;
-    glm::vec2 uv0, uv1;
-    if (!Picture(b, tex, uv0, uv1)) return;
-    scratch.clear();
-    scratchIndices.clear();
     for (const UiVertex& v : b.vertices) {
         // The toolkit's v runs up from the picture's bottom; texture rows run down from its top.
         const glm::vec2 uv(uv0.x + v.uv.x * (uv1.x - uv0.x),
@@ -186,19 +168,45 @@ void GlUiRenderer::AddText(const UiDrawBatch& b) {
 }
 
 int GlUiRenderer::Flush(const glm::mat4& projection) {
-    const int calls = discarding ? 0 : batch.Draw(projection);
+    const int calls = batch.Draw(projection);
     batch.Clear();
     return calls;
 }
 
-int GlUiRenderer::DrawRange(size_t begin, size_t end, const glm::mat4& projection) {
+int GlUiRenderer::Draw(Engine&, int width, int height) {
+    BuildUiDrawList(list);
+    if (list.batches.empty()) return 0;
+    const glm::mat4 projection =
+        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
+    batch.Clear();
     int calls = 0;
+    atlas.BeginFrame();
+    budget.BeginFrame();
+    // A text may compact a full text sheet, or a white block empty the picture sheet, mid-frame;
+    // what was batched before is drawn first.
+    atlas.SetBeforeReset([&] { calls += Flush(projection); });
     bool clipping = false;
     UiRect clip;
     auto sameClip = [](const UiRect& a, const UiRect& b) {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     };
-    for (size_t i = begin; i < end; ++i) {
+    // What a full-screen opaque view hides is not drawn.
+    const size_t first = FirstVisibleBatch(list, width, height, [&](const std::string& file) {
+        return atlas.Opaque(file) || textures.Opaque(file);
+    });
+    // The pictures this frame shows for the first time are read together.
+    std::vector<std::string> unread;
+    for (size_t i = first; i < list.batches.size(); ++i) {
+        const UiDrawBatch& b = list.batches[i];
+        if (b.kind == UiDrawBatch::Kind::Mesh && b.texture && !atlas.Holds(b.texture->file) &&
+            !textures.Holds(b.texture->file))
+            unread.push_back(b.texture->file);
+    }
+    if (budget.Limited())
+        textures.ReadAhead().Start(unread);
+    else
+        textures.ReadAhead().Read(unread);
+    for (size_t i = first; i < list.batches.size(); ++i) {
         const UiDrawBatch& b = list.batches[i];
         // A change of clip ends the batch: what came before is drawn with the old scissor.
         if (b.clipped != clipping || (b.clipped && !sameClip(b.clip, clip))) {
@@ -221,111 +229,12 @@ int GlUiRenderer::DrawRange(size_t begin, size_t end, const glm::mat4& projectio
             AddText(b);
     }
     calls += Flush(projection);
-    glDisable(GL_SCISSOR_TEST);
-    return calls;
-}
-
-void GlUiRenderer::TouchRange(size_t begin, size_t end, const glm::mat4& projection) {
-    // Also keeps what a kept picture of layers shows in the atlas and the texture cache, for
-    // when those layers are drawn again. Texts are batched and dropped: a full text sheet
-    // flushes the batch before it moves what it holds.
-    discarding = true;
-    for (size_t i = begin; i < end; ++i) {
-        const UiDrawBatch& b = list.batches[i];
-        if (b.kind == UiDrawBatch::Kind::Mesh) {
-            uint32_t tex = 0;
-            glm::vec2 uv0, uv1;
-            Picture(b, tex, uv0, uv1);
-        } else {
-            AddText(b);
-        }
-    }
-    Flush(projection);
-    discarding = false;
-}
-
-size_t GlUiRenderer::KeptLayersEnd(size_t first, int width, int height,
-                                   const OpaquePicture& opaque) const {
-    if (first >= list.batches.size() || !CoversScreen(list.batches[first], width, height, &opaque))
-        return 0;
-    for (size_t b = list.batches.size(); b-- > first + 1;) {
-        if (CoversScreen(list.batches[b], width, height, nullptr)) return b;
-    }
-    return 0;
-}
-
-size_t GlUiRenderer::DrawUnderShade(size_t first, size_t shade, bool whole, int width, int height,
-                                    const glm::mat4& projection, int& calls) {
-    const uint64_t key = UiLayerKey(list, first, shade, text ? text->Language() : "");
-    switch (layers.Decide(key, width, height, whole)) {
-        case GlUiLayerCache::Use::Draw:
-            return first;
-        case GlUiLayerCache::Use::Capture:
-            if (!layers.BeginCapture(width, height)) return first;
-            calls += DrawRange(first, shade, projection);
-            layers.EndCapture();
-            break;
-        case GlUiLayerCache::Use::Reuse:
-            break;
-    }
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const glm::vec3 corners[4] = {{0, 0, 0}, {w, 0, 0}, {w, h, 0}, {0, h, 0}};
-    batch.AddQuad(layers.Texture(), corners, {0, 1}, {1, 0}, glm::vec4(1));
-    return shade;
-}
-
-int GlUiRenderer::Draw(Engine&, int width, int height) {
-    BuildUiDrawList(list);
-    if (list.batches.empty()) {
-        layers.Skip();
-        return 0;
-    }
-    const glm::mat4 projection =
-        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
-    batch.Clear();
-    int calls = 0;
-    atlas.BeginFrame();
-    budget.BeginFrame();
-    // A text may compact a full text sheet, or a white block empty the picture sheet, mid-frame;
-    // what was batched before is drawn first.
-    atlas.SetBeforeReset([&] { calls += Flush(projection); });
-    const OpaquePicture opaque = [&](const std::string& file) {
-        return atlas.Opaque(file) || textures.Opaque(file);
-    };
-    // What a full-screen opaque view hides is not drawn.
-    const size_t first = FirstVisibleBatch(list, width, height, opaque);
-    // The pictures this frame shows for the first time are read together.
-    std::vector<std::string> unread;
-    for (size_t i = first; i < list.batches.size(); ++i) {
-        const UiDrawBatch& b = list.batches[i];
-        if (b.kind == UiDrawBatch::Kind::Mesh && b.texture && !atlas.Holds(b.texture->file) &&
-            !textures.Holds(b.texture->file))
-            unread.push_back(b.texture->file);
-    }
-    if (budget.Limited())
-        textures.ReadAhead().Start(unread);
-    else
-        textures.ReadAhead().Read(unread);
-    // Every new text and picture of the frame is made before anything is drawn: writing to a
-    // sheet the frame has already drawn from makes a software GPU finish those draws first,
-    // which cost some 3 ms for each text of a language switch. The layers under the topmost
-    // full-screen one (a dialog's shade) may be drawn from a picture of them, taken only when
-    // nothing of them is left for a later frame.
-    const size_t shade = KeptLayersEnd(first, width, height, opaque);
-    TouchRange(first, shade ? shade : first, projection);
-    const bool baseWhole = !budget.Deferred();
-    TouchRange(shade ? shade : first, list.batches.size(), projection);
-    size_t from = first;
-    if (shade)
-        from = DrawUnderShade(first, shade, baseWhole, width, height, projection, calls);
-    else
-        layers.Skip();
-    calls += DrawRange(from, list.batches.size(), projection);
     // Pictures read for this frame and left for the next are kept for it.
     if (budget.Deferred())
         textures.ReadAhead().Keep(unread);
     else
         textures.ReadAhead().Clear();
     atlas.SetBeforeReset(nullptr);
+    glDisable(GL_SCISSOR_TEST);
     return calls;
 }

@@ -15,11 +15,10 @@ int Corner(glm::vec2 p, glm::vec2 lo, glm::vec2 hi) {
 }
 
 // Six vertices from `first` as two triangles filling one rectangle over the whole screen.
-bool QuadCoversScreen(const std::vector<UiVertex>& v, size_t first, int width, int height,
-                      bool opaque) {
+bool CoversScreen(const std::vector<UiVertex>& v, size_t first, int width, int height) {
     glm::vec2 lo = v[first].position, hi = lo;
     for (size_t i = first; i < first + 6; ++i) {
-        if (opaque && v[i].color.a < kOpaque) return false;
+        if (v[i].color.a < kOpaque) return false;
         lo = glm::min(lo, v[i].position);
         hi = glm::max(hi, v[i].position);
     }
@@ -43,19 +42,15 @@ bool QuadCoversScreen(const std::vector<UiVertex>& v, size_t first, int width, i
 }
 }  // namespace
 
-bool CoversScreen(const UiDrawBatch& batch, int width, int height, const OpaquePicture* opaque) {
-    if (batch.kind != UiDrawBatch::Kind::Mesh || batch.clipped) return false;
-    if (opaque && batch.texture && !(*opaque)(batch.texture->file)) return false;
-    const std::vector<UiVertex>& v = batch.vertices;
-    for (size_t first = 0; first + 6 <= v.size(); first += 6)
-        if (QuadCoversScreen(v, first, width, height, opaque != nullptr)) return true;
-    return false;
-}
-
 size_t FirstVisibleBatch(const UiDrawList& list, int width, int height,
                          const OpaquePicture& opaque) {
     for (size_t b = list.batches.size(); b-- > 0;) {
-        if (CoversScreen(list.batches[b], width, height, &opaque)) return b;
+        const UiDrawBatch& batch = list.batches[b];
+        if (batch.kind != UiDrawBatch::Kind::Mesh || batch.clipped) continue;
+        if (batch.texture && !opaque(batch.texture->file)) continue;
+        const std::vector<UiVertex>& v = batch.vertices;
+        for (size_t first = 0; first + 6 <= v.size(); first += 6)
+            if (CoversScreen(v, first, width, height)) return b;
     }
     return 0;
 }

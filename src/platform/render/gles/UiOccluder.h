@@ -13,10 +13,6 @@
 // Whether every texel of a picture file is known to be opaque.
 using OpaquePicture = std::function<bool(const std::string& file)>;
 
-// Whether the batch holds an unclipped quad over the whole screen; with `opaque`, one that
-// nothing under it shows through.
-bool CoversScreen(const UiDrawBatch& batch, int width, int height, const OpaquePicture* opaque);
-
 // Index of the first batch to draw: that of the last occluding batch, or 0.
 size_t FirstVisibleBatch(const UiDrawList& list, int width, int height,
                          const OpaquePicture& opaque);

@@ -5,7 +5,6 @@
 #include "platform/render/text/TextService.h"
 #include "platform/render/text/TtfTextMeasurer.h"
 #include "platform/templates/TemplateLoader.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -396,79 +395,6 @@ TEST_F(GlUiRendererBudgetTest, ABudgetSpreadsANewScreenOverFramesThatEndAsOneFra
         GameObject::Destroy(root);
         Driver().StepFrame();
     }
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(GlUiRendererBudgetTest,
-       AStillScreenUnderADialogsShadeIsDrawnFromOnePictureThatFollowsItsChanges) {
-    // A screen (an opaque background, a red block, a text) under a see-through shade and a
-    // white panel. Once it has been still for a while it is drawn from a kept picture: the
-    // frames look the same, a change beneath shows in the very next frame, and the picture's
-    // memory is given back when it is of no more use.
-    auto element = [](const std::string& name, nlohmann::json rect, nlohmann::json look) {
-        return nlohmann::json{{"name", name}, {"components", {rect, look}}};
-    };
-    const nlohmann::json stretch = {{"type", "RectTransform"}, {"stretch", true}};
-    auto box = [](float x, float y, float w, float h) {
-        return nlohmann::json{
-            {"type", "RectTransform"}, {"sizeDelta", {w, h}}, {"anchoredPosition", {x, y}}};
-    };
-    nlohmann::json children = nlohmann::json::array();
-    children.push_back(element("bg", stretch, {{"type", "Image"}, {"color", "#3060C0"}}));
-    children.push_back(
-        element("block", box(0, 400, 200, 200), {{"type", "Image"}, {"color", "#FF0000"}}));
-    children.push_back(element("label", box(0, 200, 400, 80),
-                               {{"type", "Text"}, {"text", "Level 12"}, {"fontSize", 40}}));
-    children.push_back(element("shade", stretch, {{"type", "Image"}, {"color", "#00000080"}}));
-    children.push_back(
-        element("panel", box(0, -300, 300, 300), {{"type", "Image"}, {"color", "#FFFFFF"}}));
-    const nlohmann::json view = {
-        {"name", "Canvas"},
-        {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}, {"stretch", true}}}},
-        {"children", children}};
-    GameObject* root = TemplateLoader::Instantiate(view, nullptr, "test view");
-    ASSERT_TRUE(root);
-    auto frame = [&] {
-        Driver().StepFrame();
-        renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
-        std::vector<uint8_t> px(static_cast<size_t>(gl.Width()) * gl.Height() * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, gl.Width(), gl.Height(), GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-        return px;
-    };
-    const std::vector<uint8_t> drawn = frame();
-    EXPECT_EQ(ui.KeptLayerBytes(), 0u);
-    std::vector<uint8_t> kept;
-    for (int i = 0; i < GlUiLayerCache::kSteadyFrames + 2; ++i) kept = frame();
-    EXPECT_EQ(ui.KeptLayerBytes(), static_cast<size_t>(gl.Width()) * gl.Height() * 4);
-    EXPECT_LE(Worst(kept, drawn), 1);
-
-    // The block beneath turns green: the next frame shows it, under the shade.
-    GameObject* block = GameObject::Find("Canvas/block");
-    ASSERT_TRUE(block);
-    block->GetComponent<Image>()->SetColor(glm::vec4(0, 1, 0, 1));
-    frame();
-    const glm::vec4 shaded = Pixel(768 / 2, 1425 / 2 + 400);
-    EXPECT_LT(shaded.r, 0.1f);
-    EXPECT_GT(shaded.g, 0.4f);
-
-    // While it keeps changing, the picture's memory is given back after a while...
-    for (int i = 0; i <= GlUiLayerCache::kIdleFrames; ++i) {
-        block->GetComponent<Image>()->SetColor(glm::vec4(0, 1, i % 2, 1));
-        frame();
-    }
-    EXPECT_EQ(ui.KeptLayerBytes(), 0u);
-    // ...and once the dialog has gone, at once.
-    for (int i = 0; i < GlUiLayerCache::kSteadyFrames + 2; ++i) frame();
-    EXPECT_GT(ui.KeptLayerBytes(), 0u);
-    GameObject::Destroy(GameObject::Find("Canvas/shade"));
-    frame();
-    EXPECT_EQ(ui.KeptLayerBytes(), 0u);
-    GameObject::Destroy(root);
-    Driver().StepFrame();
 }
 
 }  // namespace

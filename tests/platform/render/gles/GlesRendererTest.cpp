@@ -1,8 +1,8 @@
 #include "platform/render/gles/GlesRenderer.h"
 
+#include "platform/render/DriverLeakScope.h"
 #include "common/PublicConst.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/DriverLeakScope.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/gles/OffscreenGlContext.h"
