@@ -28,6 +28,16 @@ protected:
         renderer.SetOverlay(&ui);
     }
     void TearDown() override { TextMeasurer::Reset(); }
+    // Those elements on a full-screen canvas, laid out by one frame; null when they do not load.
+    GameObject* Show(const nlohmann::json& children) {
+        const nlohmann::json view = {
+            {"name", "Canvas"},
+            {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}, {"stretch", true}}}},
+            {"children", children}};
+        GameObject* root = TemplateLoader::Instantiate(view, nullptr, "test view");
+        if (root) Driver().StepFrame();
+        return root;
+    }
     glm::vec4 Pixel(int x, int yFromBottom) {
         uint8_t px[4];
         glReadPixels(x, yFromBottom, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
@@ -67,12 +77,7 @@ TEST_F(GlUiRendererTest, PicturesAndPlainColourShareOneDrawCallAndTextsAnother) 
             {"fontSize", 40},
             {"color", "#FFFFFF"},
             {"outline", true}}}}});
-    const nlohmann::json view = {
-        {"name", "Canvas"},
-        {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}, {"stretch", true}}}},
-        {"children", children}};
-    ASSERT_TRUE(TemplateLoader::Instantiate(view, nullptr, "test view"));
-    Driver().StepFrame();
+    ASSERT_TRUE(Show(children));
     renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
     EXPECT_EQ(ui.LastDrawList().TextBatchCount(), 1);
     EXPECT_EQ(renderer.Stats().uiDrawCalls, 2);
@@ -97,12 +102,6 @@ TEST_F(GlUiRendererTest, AScreenWithMorePicturesThanTheAtlasHoldsDrawsEachOneRig
                                  {"anchoredPosition", {x, y}}},
                                 {{"type", "Image"}, {"sprite", sprite}}}}};
     };
-    auto canvas = [](const nlohmann::json& children) {
-        return nlohmann::json{
-            {"name", "Canvas"},
-            {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}, {"stretch", true}}}},
-            {"children", children}};
-    };
     const int iconX = 768 / 2 - 300, iconY = 1425 / 2 + 600;
     auto iconPixels = [&] {
         std::vector<uint8_t> px(100 * 100 * 4);
@@ -112,9 +111,8 @@ TEST_F(GlUiRendererTest, AScreenWithMorePicturesThanTheAtlasHoldsDrawsEachOneRig
     };
     nlohmann::json alone = nlohmann::json::array();
     alone.push_back(image("icon", "Sprite/Sprite/ItemType0", -300, 600, 100));
-    GameObject* root = TemplateLoader::Instantiate(canvas(alone), nullptr, "icon alone");
+    GameObject* root = Show(alone);
     ASSERT_TRUE(root);
-    Driver().StepFrame();
     renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
     const std::vector<uint8_t> expected = iconPixels();
     GameObject::Destroy(root);
@@ -125,7 +123,7 @@ TEST_F(GlUiRendererTest, AScreenWithMorePicturesThanTheAtlasHoldsDrawsEachOneRig
         crowded.push_back(image("picture" + std::to_string(n),
                                 "CollectIconImg/" + std::to_string(n), -330 + (n % 12) * 60,
                                 400 - (n / 12) * 60, 50));
-    root = TemplateLoader::Instantiate(canvas(crowded), nullptr, "crowded");
+    root = Show(crowded);
     ASSERT_TRUE(root);
     // Frame after frame: the icon stays right, and once the atlas holds what this screen shows
     // it is not emptied and refilled every frame (pictures that do not fit draw on their own).
@@ -175,13 +173,8 @@ TEST_F(GlUiRendererTest, OutlinedTextLooksLikeItsCopiesDrawnOneByOne) {
         for (glm::vec2 o : {glm::vec2(1, -1), glm::vec2(-1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
             children.push_back(label("copy", 200 + o.x, o.y, c.outline, false));
         children.push_back(label("letters", 200, 0, "#FFD040", false));
-        const nlohmann::json view = {
-            {"name", "Canvas"},
-            {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}, {"stretch", true}}}},
-            {"children", children}};
-        GameObject* root = TemplateLoader::Instantiate(view, nullptr, "test view");
+        GameObject* root = Show(children);
         ASSERT_TRUE(root);
-        Driver().StepFrame();
         renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
 
         constexpr int kW = 320, kH = 120;
@@ -221,13 +214,9 @@ TEST_F(GlUiRendererTest, ItalicRunsDrawSlantedBesideUprightOnes) {
                {"color", "#FF00FF"},
                {"horizontalOverflow", "Overflow"}}}}};
     };
-    const nlohmann::json view = {
-        {"name", "Canvas"},
-        {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}, {"stretch", true}}}},
-        {"children", {label("line", "l <i>l</i> l", 0), label("again", "<i>l </i>", -160)}}};
-    GameObject* root = TemplateLoader::Instantiate(view, nullptr, "test view");
+    GameObject* root = Show(nlohmann::json::array(
+        {label("line", "l <i>l</i> l", 0), label("again", "<i>l </i>", -160)}));
     ASSERT_TRUE(root);
-    Driver().StepFrame();
     renderer.RenderFrame(GetEngine(), gl.Width(), gl.Height());
 
     // Rows 0..139 hold the lower text, rows 160..299 the line (rows run bottom up).
@@ -354,13 +343,8 @@ TEST_F(GlUiRendererBudgetTest, ABudgetSpreadsANewScreenOverFramesThatEndAsOneFra
                                    {"color", "#FFFFFF"},
                                    {"outline", i < 2}}}}});
         }
-        const nlohmann::json view = {
-            {"name", "Canvas"},
-            {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}, {"stretch", true}}}},
-            {"children", children}};
-        GameObject* root = TemplateLoader::Instantiate(view, nullptr, "test view");
+        GameObject* root = Show(children);
         ASSERT_TRUE(root);
-        Driver().StepFrame();
 
         // Each renderer, and the texture cache, meets the screen for the first time.
         GlesRenderer scene;
