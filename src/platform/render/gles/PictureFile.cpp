@@ -127,6 +127,7 @@ void PictureReadAhead::Keep(const std::vector<std::string>& files) {
         heldBytes -= it->second.rgba.size();
         it = held.erase(it);
     }
+    GiveBack();
 }
 
 void PictureReadAhead::Clear() {
@@ -134,10 +135,14 @@ void PictureReadAhead::Clear() {
     held.clear();
     unreadable.clear();
     heldBytes = 0;
+    GiveBack();
+}
+
+void PictureReadAhead::GiveBack() {
     // Each worker thread's allocator keeps what it freed for its next thread, which kept some
     // megabytes of the game resident for good after a screen's first frame.
     if (readOnWorkers) malloc_trim(0);
-    readOnWorkers = false;
+    readOnWorkers = !working.empty();
 }
 
 DecodedPicture PictureReadAhead::Take(const std::string& file) {

@@ -26,7 +26,7 @@ class PictureReadAhead {
 public:
     // At most this many bytes of pixels are read ahead at once, so a screen of large pictures
     // does not raise the game's peak memory; a larger picture is read on its own.
-    static constexpr size_t kMaxBytes = 4 << 20;
+    static constexpr size_t kMaxBytes = 2 << 20;
     static constexpr size_t kWorkers = 4;
 
     PictureReadAhead() = default;
@@ -61,7 +61,8 @@ private:
     bool Reading(const std::string& file) const;
     // Moves finished work into `held`; with `wait`, all of it.
     void Collect(bool wait);
-    void Launch(const std::vector<std::string>& files, bool oneEach);
+    // Gives what the workers freed back to the system.
+    void GiveBack();
 
     std::map<std::string, DecodedPicture> held;
     std::set<std::string> unreadable;
